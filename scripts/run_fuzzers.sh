@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs each fuzz target in BUILD/fuzz for SECONDS seconds on a fresh corpus.
+set -euo pipefail
+build=$1
+seconds=${2:-30}
+shopt -s nullglob
+passed=0
+for target in "$build"/fuzz/fuzz_*; do
+  [[ -x "$target" && -f "$target" ]] || continue
+  name=$(basename "$target")
+  corpus=$(mktemp -d)
+  echo "-- $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>"$build/$name.log" \
+    || { tail -n 60 "$build/$name.log"; exit 1; }
+  grep -E "stat::number_of_executed_units" "$build/$name.log" || true
+  rm -rf "$corpus"
+  passed=$((passed + 1))
+done
+echo "fuzz: $passed passed, 0 failed"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with tests and runs every test:
+# the unit and in-process GUI tests, the sanitizer build of the plain C++
+# tests, each fuzz target for a short bounded time, and the end-to-end
+# checks of the real program under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh --test
+
+jobs=$(nproc)
+
+echo "== debug build and tests"
+cmake --preset debug
+cmake --build --preset debug -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --preset debug -j "$jobs"
+
+echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) and tests"
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+echo "== fuzz targets"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+scripts/run_fuzzers.sh build/fuzz "${FUZZ_SECONDS:-30}"
+
+if [[ -x scripts/e2e.sh ]]; then
+  echo "== end-to-end checks under Xvfb"
+  scripts/e2e.sh build/debug
+fi
+echo "All tests passed."
