@@ -1,0 +1,131 @@
+#pragma once
+// The native controls the units are built on. Texts are GBK byte strings;
+// conversion to the toolkit's strings happens inside the windowing layer.
+// Callbacks report what the user did; programmatic changes report nothing
+// unless a comment says otherwise.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+#include "platform/widget.h"
+
+namespace platform {
+
+class Painter;
+
+/// Single- or multi-line edit box.
+class EditControl : public Widget {
+ public:
+  struct Style {
+    bool multiLine = false;
+    bool horizontalScroll = false;
+    bool verticalScroll = false;
+    int alignment = 0;        // 0 left, 1 centre, 2 right
+    int borderStyle = 1;      // 0 none, 1 sunken, 2 raised frame, 3 thin, 4 sunken in raised, 5 single line
+    bool readOnly = false;
+    bool password = false;
+    std::uint32_t passwordChar = '*';
+    int letterCase = 0;       // 1 lower, 2 upper
+    int maxLength = 0;        // 0: no limit
+    bool hideSelection = true;
+    bool spinButtons = false;
+    int spinMin = 0, spinMax = 100;
+  };
+  EditControl(Widget* parent, const Style& style);
+  ~EditControl() override;
+  void SetStyle(const Style& style);
+
+  std::string Text() const;
+  void SetText(const std::string& gbk);  // reports no change
+  void SetColours(Colour text, Colour background);
+  int CursorPosition() const;
+  void SetCursorPosition(int position);
+  void SetSelection(int start, int length);
+
+  /// Decides whether a typed printable character may go in (GBK code).
+  std::function<bool(std::uint32_t charCode)> acceptChar;
+  std::function<void()> onChanged;     // the user changed the content
+  std::function<void()> onFocusIn;
+  std::function<void()> onFocusOut;    // before the focus-lost report to the runtime
+};
+
+class ButtonControl : public Widget {
+ public:
+  explicit ButtonControl(Widget* parent);
+  ~ButtonControl() override;
+  void SetCaption(const std::string& gbk);
+  std::function<void()> onClicked;
+};
+
+/// Radio button; members with the same parent form one group.
+class RadioControl : public Widget {
+ public:
+  explicit RadioControl(Widget* parent);
+  ~RadioControl() override;
+  void SetCaption(const std::string& gbk);
+  void SetChecked(bool checked);
+  bool IsChecked() const;
+  void SetTextLeft(bool left);
+  void SetColours(Colour text, Colour background);
+  std::function<void()> onClicked;
+};
+
+/// Drop-down list: style 0 editable drop-down, 1 simple, 2 list only.
+class ComboControl : public Widget {
+ public:
+  ComboControl(Widget* parent, int style);
+  ~ComboControl() override;
+  void SetItems(const std::vector<std::string>& gbkItems);
+  std::vector<std::string> Items() const;
+  int CurrentIndex() const;             // -1 when none
+  void SetCurrentIndex(int index);      // reports nothing
+  std::string EditText() const;
+  void SetEditText(const std::string& gbk);
+  void SetColours(Colour text, Colour background);
+  /// A list item has been chosen; the new selection is already in place.
+  std::function<void()> onItemChosen;
+  std::function<void()> onEditChanged;
+};
+
+class GroupControl : public Widget {
+ public:
+  explicit GroupControl(Widget* parent);
+  ~GroupControl() override;
+  void SetCaption(const std::string& gbk);
+};
+
+/// Tab control: a plain container covering the whole control with a strip
+/// of page tabs drawn at its top; page controls are placed on ChildArea()
+/// with coordinates from the control's own corner.
+class TabControl : public Widget {
+ public:
+  explicit TabControl(Widget* parent);
+  ~TabControl() override;
+  void SetPages(const std::vector<std::string>& gbkCaptions);
+  int CurrentPage() const;
+  void SetCurrentPage(int page);        // reports nothing
+  Widget* ChildArea() override;
+  std::function<void()> onClicked;
+  /// Asked before the page changes; false refuses the change.
+  std::function<bool()> onChanging;
+  /// After the page changed (the new page is current).
+  std::function<void()> onChanged;
+};
+
+/// A custom-painted surface (Label, PicBox, HyperLinker).
+class PaintedControl : public Widget {
+ public:
+  explicit PaintedControl(Widget* parent);
+  ~PaintedControl() override;
+  std::function<void(Painter& painter)> onPaint;
+  /// Mouse reports of the control itself (client coordinates).
+  std::function<void(int x, int y)> onLeftDown;
+  std::function<void(int x, int y)> onMouseMove;
+  std::function<void()> onMouseLeave;
+  /// Keeps mouse reports coming while the pointer is outside (capture).
+  void SetMouseCapture(bool capture);
+};
+
+}  // namespace platform

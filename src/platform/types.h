@@ -1,0 +1,66 @@
+#pragma once
+// Plain types shared across the windowing layer's interface. No Qt here:
+// platform headers include no toolkit header; only platform/*.cpp do.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// A rectangle in pixels: position relative to the parent's top-left
+/// corner (a top-level window: the screen), then outer size.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+/// 0x00BBGGRR; kDefaultColour stands for the system's button-face colour
+/// where a background uses it.
+using Colour = std::uint32_t;
+inline constexpr Colour kDefaultColour = 0xFF000000;
+
+/// A stored font (the fields of a 60-byte LOGFONTA record). The face is GBK.
+struct FontSpec {
+  int height = 0;      // negative: character height in pixels
+  int width = 0;
+  int escapement = 0;  // tenths of a degree
+  int orientation = 0;
+  int weight = 400;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  std::uint8_t charset = 134;
+  std::string face;    // GBK, e.g. "宋体"
+};
+
+/// Decoded pixels, 0xAARRGGBB rows top to bottom.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
+/// The standard cursor table (index 0 is the unit's default).
+enum class CursorShape : int {
+  Default = 0, Arrow, Cross, IBeam, Wait, Help, AppStarting, No, SizeAll,
+  SizeNeSw, SizeNs, SizeNwSe, SizeWe, UpArrow, Hand,
+};
+
+/// Modifier bits as the runtime reports them: 1 Ctrl, 2 Shift, 4 Alt.
+namespace modifier {
+inline constexpr int kCtrl = 1;
+inline constexpr int kShift = 2;
+inline constexpr int kAlt = 4;
+}  // namespace modifier
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// Top-level windows with a menu bar and a client area.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+#include "platform/widget.h"
+
+namespace platform {
+
+struct FrameStyle {
+  int borderStyle = 2;      // 0 none, 1 sizable, 2 fixed, 3 sizable tool, 4 fixed tool, 5/6 as 1/2 with client edge
+  bool controlBox = true;   // title bar with system menu and close box
+  bool maximizeBox = false;
+  bool minimizeBox = false;
+  bool movable = true;
+  bool alwaysOnTop = false;
+  bool hasTitle = true;     // caption bar even without control box
+};
+
+/// One entry of a menu bar as the runtime builds it.
+struct MenuEntry {
+  int level = 0;            // 0 top-level popup, 1 item in it, deeper nests further
+  std::string caption;      // GBK; "-" is a separator
+  int commandId = 0;
+  bool disabled = false;
+  bool checked = false;
+  std::string shortcutText; // e.g. "Ctrl+F5", empty for none
+  int shortcutKey = 0;      // virtual key code, 0 for none
+  int shortcutModifiers = 0;  // modifier bits
+};
+
+class TopWindow : public Widget {
+ public:
+  explicit TopWindow(TopWindow* owner = nullptr);
+  ~TopWindow() override;
+
+  void SetTitle(const std::string& gbk);
+  void SetFrame(const FrameStyle& style);
+  void SetIcon(const std::string& icoFileBytes);  // empty: none
+  void SetBackground(Colour colour);
+  /// Outer size with frame, caption and menu bar; the client area is chosen
+  /// so the stored layout fits (see ClientSize).
+  void SetOuterGeometry(const Rect& r);
+  Size ClientSize() const;
+
+  /// Replaces the menu bar (and its shortcuts); an empty list removes it.
+  void SetMenu(const std::vector<MenuEntry>& entries);
+  std::function<void(int commandId)> onMenuCommand;
+
+  /// Shows (and activates) the window; centred on the screen when asked.
+  void ShowWindow(bool centred);
+  void Activate();
+  bool IsMinimized() const;
+  void Restore();
+  Widget* ChildArea() override;  // the client area
+
+  /// Close box or system menu: return false to keep the window open.
+  std::function<bool()> onCloseRequested;
+};
+
+Size ScreenSize();
+
+}  // namespace platform
