@@ -1,0 +1,203 @@
+#include "values/to_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <system_error>
+
+#include "values/command_frame.h"
+#include "values/commands.h"
+#include "values/memory.h"
+
+namespace values {
+namespace {
+
+constexpr int kExponentLimit = 5200;
+constexpr int kExponentBeyondLimit = 5201;
+// Marks a double-byte character that folds to nothing ASCII.
+constexpr int kOtherCharacter = 0x100;
+
+// One character of a GBK text, folded: its ASCII value (kOtherCharacter for
+// a double-byte character that does not fold, 0 at the end) and its width.
+struct Folded {
+  int ch;
+  int width;
+};
+
+Folded FoldAt(const unsigned char* p) {
+  const unsigned char first = p[0];
+  if (first < 0x80) return {first, first ? 1 : 0};
+  const unsigned char second = p[1];
+  if (second == 0) return {0, 0};  // a lone first byte at the end: dropped, the text ends
+  if (first == 0xA3 && second >= 0xA1 && second <= 0xFE) return {second - 0x80, 2};
+  if (first == 0xA1) {
+    if (second == 0xA1) return {' ', 2};  // ideographic space
+    if (second == 0xAB) return {'~', 2};  // full-width tilde
+    if (second == 0xEE || second == 0xEF) return {'*', 2};  // white and black star
+  }
+  return {kOtherCharacter, 2};
+}
+
+bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+
+// The extent of a number found in a text, in the text's own bytes.
+struct NumberExtent {
+  const unsigned char* mantissa = nullptr;  // first digit or point
+  const unsigned char* mantissaEnd = nullptr;
+  const unsigned char* end = nullptr;       // after the exponent, if read
+  std::size_t mantissaChars = 0;
+  bool negative = false;
+  bool folded = false;        // some character of it was double-byte
+  char exponentLetter = 0;    // 0 when no exponent was read
+  int exponent = 0;           // clamped to ±5201
+  long leadingPower = 0;      // decimal power of the first non-zero digit, before the exponent
+  bool nonZero = false;
+};
+
+// Reads an exponent at p: a letter, an optional sign and at least one digit.
+bool ReadExponent(const unsigned char* p, NumberExtent& n) {
+  Folded f = FoldAt(p);
+  if (f.ch != 'e' && f.ch != 'E' && f.ch != 'd' && f.ch != 'D') return false;
+  const char letter = static_cast<char>(f.ch);
+  bool folded = f.width == 2;
+  p += f.width;
+  f = FoldAt(p);
+  bool negative = false;
+  if (f.ch == '+' || f.ch == '-') {
+    negative = f.ch == '-';
+    folded |= f.width == 2;
+    p += f.width;
+    f = FoldAt(p);
+  }
+  if (!IsDigit(f.ch)) return false;
+  int value = 0;
+  for (; IsDigit(f.ch); p += f.width, f = FoldAt(p)) {
+    folded |= f.width == 2;
+    if (value <= kExponentLimit) value = value * 10 + (f.ch - '0');
+  }
+  if (value > kExponentLimit) value = kExponentBeyondLimit;
+  n.exponentLetter = letter;
+  n.exponent = negative ? -value : value;
+  n.folded |= folded;
+  n.end = p;
+  return true;
+}
+
+bool FindNumber(const unsigned char* p, NumberExtent& n) {
+  Folded f = FoldAt(p);
+  while (IsSpace(f.ch)) p += f.width, f = FoldAt(p);
+  if (f.ch == '+' || f.ch == '-') {
+    n.negative = f.ch == '-';
+    p += f.width;
+    f = FoldAt(p);
+  }
+  n.mantissa = p;
+  long integerDigits = 0, leadingFractionZeros = 0;
+  bool seenPoint = false, anyDigit = false;
+  for (;; p += f.width, f = FoldAt(p)) {
+    if (IsDigit(f.ch)) {
+      anyDigit = true;
+      if (f.ch != '0') {
+        if (!n.nonZero) n.leadingPower = seenPoint ? -(leadingFractionZeros + 1) : 0;
+        n.nonZero = true;
+      }
+      if (!seenPoint && n.nonZero) ++integerDigits;
+      if (seenPoint && !n.nonZero) ++leadingFractionZeros;
+    } else if (f.ch == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+    n.folded |= f.width == 2;
+    ++n.mantissaChars;
+  }
+  if (!anyDigit) return false;
+  if (integerDigits > 0) n.leadingPower = integerDigits - 1;
+  n.mantissaEnd = n.end = p;
+  ReadExponent(p, n);
+  return true;
+}
+
+double Convert(const char* begin, const char* end, const NumberExtent& n) {
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range)
+    value = (n.leadingPower + n.exponent > 0) ? HUGE_VAL : 0.0;
+  return n.negative ? -value : value;
+}
+
+// A number that from_chars cannot read in place (full-width characters, the
+// letter d or D, a clamped exponent) is rewritten in ASCII first. Its buffer
+// comes from the process heap; exhausting it is the fatal allocation error,
+// as for every other block of the program.
+double ConvertRewritten(const NumberExtent& n) {
+  char small[128];
+  const std::size_t size = n.mantissaChars + 16;
+  char* buffer = size <= sizeof small ? small : static_cast<char*>(MemoryAllocate(size, false));
+  char* at = buffer;
+  for (const unsigned char* p = n.mantissa; p < n.mantissaEnd;) {
+    const Folded f = FoldAt(p);
+    *at++ = static_cast<char>(f.ch);
+    p += f.width;
+  }
+  if (n.exponentLetter) {
+    *at++ = 'e';
+    at = std::to_chars(at, buffer + size, n.exponent).ptr;
+  }
+  const double value = Convert(buffer, at, n);
+  if (buffer != small) FreeBlock(buffer);
+  return value;
+}
+
+}  // namespace
+
+std::string NormalizeFullWidth(const char* text, bool dropBlanks) {
+  std::string out;
+  if (!text) return out;
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  for (Folded f = FoldAt(p); f.width != 0; p += f.width, f = FoldAt(p)) {
+    if (f.ch == kOtherCharacter)
+      out.append(reinterpret_cast<const char*>(p), 2);
+    else if (!(dropBlanks && f.ch == ' '))
+      out.push_back(static_cast<char>(f.ch));
+  }
+  return out;
+}
+
+double TextToNumber(const char* text) {
+  if (!text) return 0.0;
+  NumberExtent n;
+  if (!FindNumber(reinterpret_cast<const unsigned char*>(text), n)) return 0.0;
+  const bool inPlace = !n.folded && n.exponentLetter != 'd' && n.exponentLetter != 'D' &&
+                       n.exponent != kExponentBeyondLimit && n.exponent != -kExponentBeyondLimit;
+  if (inPlace)
+    return Convert(reinterpret_cast<const char*>(n.mantissa), reinterpret_cast<const char*>(n.end), n);
+  return ConvertRewritten(n);
+}
+
+double ToNumber(const ArgValue& value) {
+  switch (value.type) {
+    case ValueType::Text: return TextToNumber(value.AsText());
+    case ValueType::Bool: return static_cast<double>(static_cast<std::int32_t>(value.low));
+    case ValueType::Byte: return static_cast<double>(value.low & 0xFFu);
+    case ValueType::Short: return static_cast<double>(static_cast<std::int16_t>(value.low & 0xFFFFu));
+    case ValueType::Int: return static_cast<double>(static_cast<std::int32_t>(value.low));
+    case ValueType::Long: return static_cast<double>(static_cast<std::int64_t>(value.Payload()));
+    case ValueType::Float: {
+      float f;
+      std::memcpy(&f, &value.low, sizeof f);
+      return static_cast<double>(f);
+    }
+    case ValueType::Double: return value.AsDouble();
+    case ValueType::Address: return static_cast<double>(value.low);
+    default: return 0.0;
+  }
+}
+
+void ToNumberCommand(ArgValue* result, int argc, const ArgValue* args) {
+  frame::SetDouble(result, ToNumber(frame::Arg(argc, args, 0)));
+}
+
+}  // namespace values
