@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "values/math_commands.h"
 
@@ -39,10 +40,13 @@ Digits CutDigits(double m, int wanted) {
   char buffer[64];
   // The shortest round-trip digits: when there are no more than `wanted` of
   // them, they are also what the 17-digit string cut to `wanted` gives, since
-  // the two differ by far less than half a unit of the last kept digit.
-  auto shortest = std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::scientific);
-  ReadScientific(buffer, shortest.ptr, d);
-  if (d.count <= wanted) return d;
+  // the two differ by far less than half a unit of the last kept digit. That
+  // holds for normal values only: subnormals carry fewer bits.
+  if (m >= std::numeric_limits<double>::min()) {
+    auto shortest = std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::scientific);
+    ReadScientific(buffer, shortest.ptr, d);
+    if (d.count <= wanted) return d;
+  }
 
   auto full = std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::scientific, 16);
   ReadScientific(buffer, full.ptr, d);

@@ -1,0 +1,115 @@
+#include "values/to_number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "values/gbk.h"
+
+namespace values {
+namespace {
+
+double Read(const std::string& utf8) { return TextToNumber(Utf8ToGbk(utf8).c_str()); }
+
+struct NumberCase {
+  const char* name;
+  const char* utf8;
+  double value;
+};
+
+const NumberCase kNumberCases[] = {
+    {"plain", "12.5", 12.5},
+    {"empty", "", 0},
+    {"blanks", "   ", 0},
+    {"leading blank and tab", " \t\r\n\v\f7", 7},
+    {"ideographic space", "\u300012", 12},
+    {"trailing text", "12.5abc", 12.5},
+    {"blank ends the number", "12 34", 12},
+    {"comma ends the number", "1,234.5", 1},
+    {"full-width", "１２３．５", 123.5},
+    {"full-width minus", "－５", -5},
+    {"full-width exponent", "１ｅ３", 1000},
+    {"ideographic full stop not folded", "１２。５", 12},
+    {"point first", ".5", 0.5},
+    {"point last", "5.", 5},
+    {"point alone", ".", 0},
+    {"sign alone", "-", 0},
+    {"exponent", "1e3", 1000},
+    {"exponent D", "1D3", 1000},
+    {"exponent d negative", "25d-1", 2.5},
+    {"letter without digits", "1e", 1},
+    {"letter and sign without digits", "1e+", 1},
+    {"letter then text", "2Ex", 2},
+    {"overflow", "1e400", HUGE_VAL},
+    {"negative overflow", "-1e400", -HUGE_VAL},
+    {"underflow", "1e-400", 0},
+    {"subnormal", "4.9406564584124654e-324", 4.9406564584124654e-324},
+    {"plus", "+5", 5},
+    {"two signs", "+-5", 0},
+    {"two signs reversed", "-+5", 0},
+    {"text first", "abc12", 0},
+    {"other double-byte ends the number", "12元", 12},
+    {"correctly rounded", "0.1", 0.1},
+    {"many digits", "3.14159265358979323846264338327950288", 3.141592653589793},
+    {"full-width letters inside", "１Ｅ＋２", 100},
+};
+
+TEST(ToNumber, TextTable) {
+  for (const auto& c : kNumberCases) EXPECT_EQ(Read(c.utf8), c.value) << c.name;
+}
+
+TEST(ToNumber, ExponentAbove5200CountsAs5201) {
+  // 5300 digits "1000…0" with exponent -5300 would be 1; the clamp makes the
+  // exponent -5201, leaving 10^99.
+  const std::string mantissa = "1" + std::string(5300, '0');
+  EXPECT_EQ(TextToNumber((mantissa + "e-5300").c_str()), 1e99);
+  EXPECT_EQ(TextToNumber((mantissa + "e-5200").c_str()), 1e100);
+  EXPECT_EQ(TextToNumber(("0." + std::string(5300, '0') + "1e99999999999999999999").c_str()), 1e-100);
+  EXPECT_EQ(TextToNumber("1e000000000000000000003"), 1000.0);
+}
+
+TEST(ToNumber, LoneFirstByteAtTheEndIsDropped) {
+  EXPECT_EQ(TextToNumber("42\xA3"), 42.0);
+  EXPECT_EQ(NormalizeFullWidth("42\xA3", false), "42");
+  EXPECT_EQ(TextToNumber("\xA3"), 0.0);
+}
+
+TEST(ToNumber, NullTextIsEmpty) { EXPECT_EQ(TextToNumber(nullptr), 0.0); }
+
+TEST(NormalizeFullWidth, Folding) {
+  EXPECT_EQ(NormalizeFullWidth(Utf8ToGbk("１２３．５").c_str(), false), "123.5");
+  EXPECT_EQ(NormalizeFullWidth(Utf8ToGbk("～☆★").c_str(), false), "~**");
+  EXPECT_EQ(NormalizeFullWidth(Utf8ToGbk("a b\u3000c").c_str(), false), "a b c");
+  EXPECT_EQ(NormalizeFullWidth(Utf8ToGbk("a b\u3000c").c_str(), true), "abc");
+  EXPECT_EQ(NormalizeFullWidth(Utf8ToGbk("湿度").c_str(), false), Utf8ToGbk("湿度"));
+  EXPECT_EQ(NormalizeFullWidth(nullptr, false), "");
+  // The second byte of a double-byte character is never read as ASCII.
+  EXPECT_EQ(NormalizeFullWidth("\x81\x35", false), "\x81\x35");
+  EXPECT_EQ(TextToNumber("\x81\x35"), 0.0);
+}
+
+TEST(ToNumber, OtherTypes) {
+  const float f = 0.1f;
+  std::uint32_t fbits;
+  std::memcpy(&fbits, &f, sizeof fbits);
+  struct Case { const char* name; ArgValue arg; double value; } cases[] = {
+      {"Bool true", ArgValue::FromBool(true), 1},
+      {"Bool false", ArgValue::FromBool(false), 0},
+      {"Byte", ArgValue{0xFFFFFF80u, 0, ValueType::Byte}, 128},
+      {"Short", ArgValue{0x0000FFFEu, 0, ValueType::Short}, -2},
+      {"Int", ArgValue::FromInt(-7), -7},
+      {"Long", ArgValue::FromPayload(static_cast<std::uint64_t>(-5000000000LL), ValueType::Long), -5000000000.0},
+      {"Float", ArgValue{fbits, 0, ValueType::Float}, static_cast<double>(0.1f)},
+      {"Double", ArgValue::FromDouble(2.25), 2.25},
+      {"Address unsigned", ArgValue{0xFFFFFFFFu, 0, ValueType::Address}, 4294967295.0},
+      {"DateTime gives 0", ArgValue::FromDateTime(41765.5), 0},
+      {"Omitted", ArgValue{}, 0},
+      {"Text", ArgValue::FromText("3.5"), 3.5},
+      {"null Text", ArgValue::FromText(nullptr), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToNumber(c.arg), c.value) << c.name;
+}
+
+}  // namespace
+}  // namespace values
