@@ -54,7 +54,45 @@ struct NumberExtent {
   int exponent = 0;           // clamped to ±5201
   long leadingPower = 0;      // decimal power of the first non-zero digit, before the exponent
   bool nonZero = false;
+  // The first significant digits as an integer, for the exact fast path.
+  std::uint64_t significand = 0;
+  int significantDigits = 0;
+  long fractionDigits = 0;    // of those, and of the zeros before them, after the point
+  bool manyDigits = false;
 };
+
+constexpr int kMaxSignificandDigits = 19;
+constexpr std::uint64_t kExactIntegerLimit = 1ull << 53;
+constexpr long kExactPowerLimit = 22;
+
+void AddDigit(int digit, bool afterPoint, NumberExtent& n) {
+  if (n.significantDigits == 0 && digit == 0) {
+    if (afterPoint) ++n.fractionDigits;
+    return;
+  }
+  if (n.significantDigits == kMaxSignificandDigits) {
+    n.manyDigits = true;
+    return;
+  }
+  n.significand = n.significand * 10 + static_cast<unsigned>(digit);
+  ++n.significantDigits;
+  if (afterPoint) ++n.fractionDigits;
+}
+
+// Clinger's fast path: an integer below 2^53 times or divided by an exact
+// power of ten is one correctly rounded operation.
+bool ConvertExactly(const NumberExtent& n, double& value) {
+  if (n.manyDigits || n.significand > kExactIntegerLimit) return false;
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const long power = n.exponent - n.fractionDigits;
+  if (power > kExactPowerLimit || power < -kExactPowerLimit) return false;
+  const auto w = static_cast<double>(n.significand);
+  value = power >= 0 ? w * kPowers[power] : w / kPowers[-power];
+  if (n.negative) value = -value;
+  return true;
+}
 
 // Reads an exponent at p: a letter, an optional sign and at least one digit.
 bool ReadExponent(const unsigned char* p, NumberExtent& n) {
@@ -99,6 +137,7 @@ bool FindNumber(const unsigned char* p, NumberExtent& n) {
   for (;; p += f.width, f = FoldAt(p)) {
     if (IsDigit(f.ch)) {
       anyDigit = true;
+      AddDigit(f.ch - '0', seenPoint, n);
       if (f.ch != '0') {
         if (!n.nonZero) n.leadingPower = seenPoint ? -(leadingFractionZeros + 1) : 0;
         n.nonZero = true;
@@ -170,6 +209,8 @@ double TextToNumber(const char* text) {
   if (!text) return 0.0;
   NumberExtent n;
   if (!FindNumber(reinterpret_cast<const unsigned char*>(text), n)) return 0.0;
+  double exact;
+  if (ConvertExactly(n, exact)) return exact;
   const bool inPlace = !n.folded && n.exponentLetter != 'd' && n.exponentLetter != 'D' &&
                        n.exponent != kExponentBeyondLimit && n.exponent != -kExponentBeyondLimit;
   if (inPlace)
