@@ -1,0 +1,15 @@
+#pragma once
+// The GroupBox unit ("分组框"): a captioned frame that holds controls.
+
+#include "forms/units/unit.h"
+
+namespace forms {
+
+namespace groupprop {
+inline constexpr int kCaption = 8;
+inline constexpr int kFont = 12;
+}  // namespace groupprop
+
+extern const UnitDescriptor kGroupBoxDescriptor;
+
+}  // namespace forms

@@ -1,0 +1,197 @@
+#include "forms/units/label.h"
+
+#include <array>
+
+#include "forms/units/jpeg_decoder.h"
+#include "forms/units/logfont.h"
+#include "forms/units/painting.h"
+#include "forms/units/unit_common.h"
+#include "platform/controls.h"
+#include "platform/painter.h"
+
+namespace forms {
+namespace {
+
+using namespace labelprop;
+using platform::Colour;
+using platform::Painter;
+using platform::Rect;
+
+// Label: indices from 8 on; the stored form block depends on this order.
+constexpr PropertyEntry kLabelOwn[] = {
+    {8, PropType::Text, kUnitPropertyState, "caption"},
+    {9, PropType::Choice, kUnitPropertyState, "text effect"},
+    {10, PropType::Choice, kUnitPropertyState, "border style"},
+    {11, PropType::Integer, kUnitPropertyState, "frame width"},
+    {12, PropType::Colour, kUnitPropertyState, "frame colour 1"},
+    {13, PropType::Colour, kUnitPropertyState, "frame colour 2"},
+    {14, PropType::Colour, kUnitPropertyState, "frame colour 3"},
+    {15, PropType::Font, kUnitPropertyState, "font"},
+    {16, PropType::Colour, kUnitPropertyState, "text colour"},
+    {17, PropType::BackColour, kUnitPropertyState, "background colour"},
+    {18, PropType::Picture, kUnitPropertyState, "background picture"},
+    {19, PropType::Choice, kUnitPropertyState, "picture mode"},
+    {20, PropType::Choice, kUnitPropertyState, "blended background"},
+    {21, PropType::Colour, kUnitPropertyState, "blend colour 1"},
+    {22, PropType::Colour, kUnitPropertyState, "blend colour 2"},
+    {23, PropType::Colour, kUnitPropertyState, "blend colour 3"},
+    {24, PropType::Choice, kUnitPropertyState, "horizontal alignment"},
+    {25, PropType::Logical, kUnitPropertyState, "word wrap"},
+    {26, PropType::Choice, kUnitPropertyState, "vertical alignment"},
+    {27, PropType::Text, kUnitPropertyState, "p27"},
+    {28, PropType::Text, kUnitPropertyState, "p28"},
+};
+constexpr auto kLabelProperties = WithCommonProperties(kLabelOwn);
+static_assert(kLabelProperties.size() == 29 && IndicesRunOn(kLabelProperties));
+
+// Pixels an edge of border styles 0-5 takes from the drawing area.
+constexpr std::array<int, 6> kEdgeWidth = {0, 2, 3, 1, 5, 1};
+
+// Text effects (property 9): a white or black copy drawn first.
+constexpr int kRaised = 1;
+constexpr int kSunken = 2;
+constexpr int kShadow = 3;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kBlack = 0x000000;
+
+class LabelUnit final : public StoredUnit {
+ public:
+  LabelUnit(UnitStore store, const CreateParams& params)
+      : StoredUnit(std::move(store), params), control_(params.parent) {
+    PrepareControl(control_, params, DisplayText(store_.Bytes(kCaption)));
+    LoadDerived();
+    control_.onPaint = [this](Painter& painter) { Paint(painter); };
+  }
+
+  bool Set(int unitIndex, const PropertyValue& value) override {
+    const int index = unitIndex + prop::kFirstUnitProperty;
+    // The clock rewrites its caption every tick: an unchanged value must
+    // cost nothing, not even a repaint.
+    if (!store_.Set(index, value)) return false;
+    if (index == kCaption) control_.SetAccessibleName(DisplayText(store_.Bytes(kCaption)));
+    if (index == kFont || index == kPicture) LoadDerived();
+    control_.Repaint();
+    return false;
+  }
+
+  platform::Widget* Widget() override { return &control_; }
+  int PaintCount() const { return paints_; }
+
+ private:
+  void LoadDerived() {
+    font_ = FontFromLogFont(store_.Bytes(kFont));
+    const std::string picture = store_.Bytes(kPicture);
+    picture_ = DecodeJpeg({reinterpret_cast<const std::uint8_t*>(picture.data()), picture.size()});
+  }
+
+  std::vector<Colour> Colours(int first) const {
+    const std::array<Colour, 3> all = {store_.Number(first), store_.Number(first + 1), store_.Number(first + 2)};
+    return BlendColours(all);
+  }
+
+  void Paint(Painter& painter) {
+    ++paints_;
+    Rect area = painter.ClientRect();
+    area = PaintBorder(painter, area);
+    PaintBackground(painter, area);
+    PaintCaption(painter, area);
+  }
+
+  Rect PaintBorder(Painter& painter, const Rect& area) {
+    const int style = store_.Signed(kBorderStyle);
+    if (style == kLabelBlendedFrame) {
+      const auto colours = Colours(kFrameColour1);
+      const int width = store_.Signed(kFrameWidth);
+      if (colours.size() < 2 || width <= 0) return area;
+      DrawBlendedFrame(painter, area, width, colours);
+      return Shrink(area, width);
+    }
+    if (style <= 0 || style >= static_cast<int>(kEdgeWidth.size())) return area;
+    painter.DrawEdge(area, style);
+    return Shrink(area, kEdgeWidth[static_cast<std::size_t>(style)]);
+  }
+
+  void PaintBackground(Painter& painter, const Rect& area) {
+    if (!picture_.empty()) {
+      const int mode = store_.Signed(kPictureMode);
+      if (mode != picturemode::kStretch) painter.FillRect(area, store_.Number(kBackground));
+      DrawPicture(painter, area, picture_, mode);
+      return;
+    }
+    const int blend = store_.Signed(kBlendedBackground);
+    if (blend != 0) {
+      const auto colours = Colours(kBlendColour1);
+      if (colours.size() >= 2) {
+        FillBlend(painter, area, colours, blend != kLabelBlendVertical);
+        return;
+      }
+    }
+    painter.FillRect(area, store_.Number(kBackground));
+  }
+
+  void PaintCaption(Painter& painter, const Rect& area) {
+    const std::string caption = DisplayText(store_.Bytes(kCaption));
+    if (caption.empty()) return;
+    int flags = 0;
+    switch (store_.Signed(kHorizontalAlignment)) {
+      case 1: flags |= Painter::kCentre; break;
+      case 2: flags |= Painter::kRight; break;
+      default: flags |= Painter::kLeft; break;
+    }
+    if (store_.Flag(kWordWrap)) {
+      flags |= Painter::kWordWrap;
+    } else {
+      flags |= Painter::kSingleLine;
+      switch (store_.Signed(kVerticalAlignment)) {
+        case 0: flags |= Painter::kTop; break;
+        case 2: flags |= Painter::kBottom; break;
+        default: flags |= Painter::kVCentre; break;
+      }
+    }
+    const platform::FontSpec* font = font_ ? &*font_ : nullptr;
+    const auto offset = [&](int by) { return Rect{area.left + by, area.top + by, area.width, area.height}; };
+    switch (store_.Signed(kTextEffect)) {
+      case kRaised: painter.DrawText(offset(-1), caption, font, kWhite, flags); break;
+      case kSunken: painter.DrawText(offset(1), caption, font, kWhite, flags); break;
+      case kShadow: painter.DrawText(offset(1), caption, font, kBlack, flags); break;
+      default: break;
+    }
+    Colour colour = store_.Number(kTextColour);
+    if (colour == platform::kDefaultColour) colour = kBlack;
+    painter.DrawText(area, caption, font, colour, flags);
+  }
+
+  platform::PaintedControl control_;
+  std::optional<platform::FontSpec> font_;
+  platform::Image picture_;
+  int paints_ = 0;
+};
+
+std::unique_ptr<UnitObject> CreateLabel(const CreateParams& params) {
+  auto store = UnitStore::Load(unit::kLabel, params.unitData);
+  if (!store) return nullptr;
+  if (store->NeedsDefaults()) {
+    store->SetNumber(kTextColour, kBlack);
+    store->SetNumber(kBackground, platform::kDefaultColour);
+    for (int p : {kFrameColour1, kFrameColour2, kFrameColour3, kBlendColour1, kBlendColour2, kBlendColour3})
+      store->SetNumber(p, platform::kDefaultColour);
+    store->SetNumber(kFrameWidth, 8);
+    store->SetNumber(kVerticalAlignment, 1);  // centre
+    store->MarkStored();
+  }
+  return std::make_unique<LabelUnit>(std::move(*store), params);
+}
+
+}  // namespace
+
+// "\xB1\xEA\xC7\xA9" 标签
+const UnitDescriptor kLabelDescriptor{unit::kLabel, "\xB1\xEA\xC7\xA9", "Label",
+                                      unitflag::kNoPageFocus | unitflag::kRaisesEvents, kLabelProperties,
+                                      &CreateLabel};
+
+int LabelPaintCount(const UnitObject& unit) {
+  const auto* label = dynamic_cast<const LabelUnit*>(&unit);
+  return label ? label->PaintCount() : -1;
+}
+
+}  // namespace forms

@@ -1,0 +1,87 @@
+#include "forms/units/pic_box.h"
+
+#include "forms/units/jpeg_decoder.h"
+#include "forms/units/painting.h"
+#include "forms/units/unit_common.h"
+#include "platform/controls.h"
+#include "platform/painter.h"
+
+namespace forms {
+namespace {
+
+using namespace picprop;
+
+// PicBox: indices from 8 on; the stored form block depends on this order.
+constexpr PropertyEntry kPicBoxOwn[] = {
+    {8, PropType::Choice, kUnitPropertyState, "border style"},
+    {9, PropType::BackColour, kUnitPropertyState, "background colour"},
+    {10, PropType::Picture, kUnitPropertyState, "picture"},
+    {11, PropType::Choice, kUnitPropertyState, "picture mode"},
+    {12, PropType::Integer, kUnitPropertyState, "p12"},
+    {13, PropType::Text, kUnitPropertyState, "p13"},
+    {14, PropType::Text, kUnitPropertyState, "p14"},
+};
+constexpr auto kPicBoxProperties = WithCommonProperties(kPicBoxOwn);
+static_assert(kPicBoxProperties.size() == 15 && IndicesRunOn(kPicBoxProperties));
+
+constexpr int kEdgeStyles = 6;       // border styles 1-5 draw an edge
+constexpr int kEdgeWidth[kEdgeStyles] = {0, 2, 3, 1, 5, 1};
+
+class PicBoxUnit final : public StoredUnit {
+ public:
+  PicBoxUnit(UnitStore store, const CreateParams& params)
+      : StoredUnit(std::move(store), params), control_(params.parent) {
+    PrepareControl(control_, params, params.designerName);
+    Decode();
+    control_.onPaint = [this](platform::Painter& painter) { Paint(painter); };
+  }
+
+  bool Set(int unitIndex, const PropertyValue& value) override {
+    const int index = unitIndex + prop::kFirstUnitProperty;
+    if (!store_.Set(index, value)) return false;
+    if (index == kPicture) Decode();
+    control_.Repaint();
+    return false;
+  }
+
+  platform::Widget* Widget() override { return &control_; }
+
+ private:
+  void Decode() {
+    const std::string bytes = store_.Bytes(kPicture);
+    picture_ = DecodeJpeg({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  }
+
+  void Paint(platform::Painter& painter) {
+    platform::Rect area = painter.ClientRect();
+    const int border = store_.Signed(kBorderStyle);
+    if (border > 0 && border < kEdgeStyles) {
+      painter.DrawEdge(area, border);
+      area = Shrink(area, kEdgeWidth[border]);
+    }
+    painter.FillRect(area, store_.Number(kBackground));
+    DrawPicture(painter, area, picture_, store_.Signed(kPictureMode));
+  }
+
+  platform::PaintedControl control_;
+  platform::Image picture_;
+};
+
+std::unique_ptr<UnitObject> CreatePicBox(const CreateParams& params) {
+  auto store = UnitStore::Load(unit::kPicBox, params.unitData);
+  if (!store) return nullptr;
+  if (store->NeedsDefaults()) {
+    store->SetNumber(kBackground, platform::kDefaultColour);
+    store->MarkStored();
+  }
+  return std::make_unique<PicBoxUnit>(std::move(*store), params);
+}
+
+}  // namespace
+
+// "\xCD\xBC\xC6\xAC\xBF\xF2" 图片框
+const UnitDescriptor kPicBoxDescriptor{
+    unit::kPicBox, "\xCD\xBC\xC6\xAC\xBF\xF2", "PicBox",
+    unitflag::kContainer | unitflag::kNoPageFocus | unitflag::kRaisesEvents, kPicBoxProperties, &CreatePicBox};
+
+}  // namespace forms
