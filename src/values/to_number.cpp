@@ -25,7 +25,7 @@ struct Folded {
   int width;
 };
 
-Folded FoldAt(const unsigned char* p) {
+[[gnu::always_inline]] inline Folded FoldAt(const unsigned char* p) {
   const unsigned char first = p[0];
   if (first < 0x80) return {first, first ? 1 : 0};
   const unsigned char second = p[1];
