@@ -1,0 +1,92 @@
+// Re-creating a control whose property change needs a new native control.
+
+#include "forms/runtime/runtime_state.h"
+#include "forms/runtime/services.h"
+#include "forms/runtime/unit_properties.h"
+#include "platform/event_loop.h"
+#include "platform/widget.h"
+
+namespace forms::rt {
+namespace {
+
+CreateParams ParamsFrom(LiveWindow& window, std::size_t index, UnitObject& old, std::span<const std::uint8_t> data) {
+  const ItemList& items = window.form->Items();
+  const ControlView record = items.Control(index);
+  platform::Widget* oldWidget = old.Widget();
+  platform::TopWindow* top = window.Top();
+  CreateParams params;
+  params.unitData = data;
+  params.disabled = oldWidget ? !oldWidget->IsEnabled() : (record.StateFlags() & state::kDisabled) != 0;
+  params.tabStop = (record.StateFlags() & state::kTabStop) != 0;
+  params.parent = oldWidget ? oldWidget->Parent() : (top ? top->ChildArea() : nullptr);
+  params.controlId = index < window.controlIds.size() ? window.controlIds[index] : 0;
+  const Geometry stored = record.Bounds();
+  const platform::Rect r = oldWidget ? oldWidget->Geometry() : platform::Rect{stored.left, stored.top, stored.width, stored.height};
+  params.left = r.left;
+  params.top = r.top;
+  params.width = r.width;
+  params.height = r.height;
+  params.windowId = window.id;
+  params.itemId = items.IdAt(index);
+  params.designerName = std::string(record.Name());
+  params.host = &Host();
+  return params;
+}
+
+void MoveChildren(LiveWindow& window, ItemId container, platform::Widget& to) {
+  const ItemList& items = window.form->Items();
+  for (std::size_t i = 1; i < items.Count(); ++i) {
+    if (items.IsMenuItem(i) || items.Control(i).Parent() != container) continue;
+    if (platform::Widget* child = WidgetOf(window, i)) child->SetParent(to.ChildArea());
+  }
+}
+
+}  // namespace
+
+void RecreateControl(LiveWindow& window, std::size_t index) {
+  UnitObject* old = window.Object(index);
+  const UnitDescriptor* descriptor = DescriptorOf(*window.form, index);
+  if (index == 0 || !old || !descriptor || !descriptor->create) return;
+
+  SuspendEvents();
+  const std::vector<std::uint8_t> saved = old->SaveAll();
+  std::unique_ptr<UnitObject> fresh = descriptor->create(ParamsFrom(window, index, *old, saved));
+  if (!fresh) {  // a failed re-creation keeps the old control
+    ResumeEvents();
+    return;
+  }
+  const ItemId id = window.form->Items().IdAt(index);
+  platform::Widget* oldWidget = old->Widget();
+  platform::Widget* widget = fresh->Widget();
+  bool hadFocus = false;
+  if (widget) {
+    widget->SetOwner(window.id, id);
+    if (descriptor->flags & unitflag::kContainer) MoveChildren(window, id, *widget);
+    if (descriptor->flags & unitflag::kPaged) {
+      const int page = tabprop::kCurrentPage - prop::kFirstUnitProperty;
+      fresh->Set(page, old->Get(page));
+    }
+    ApplyCursor(*widget, window.form->Items().Control(index).Cursor());
+    if (oldWidget) {
+      widget->StackUnder(*oldWidget);
+      if (oldWidget->IsShown()) widget->Show();
+      hadFocus = oldWidget->HasFocus();
+      oldWidget->Hide();
+    }
+    widget->Repaint();
+  }
+  // The old control may be the one whose report is being handled: free it
+  // after the handler has returned.
+  window.retired.push_back(std::move(window.objects[index]));
+  window.objects[index] = std::move(fresh);
+  const WindowId windowId = window.id;
+  platform::PostDeferred([windowId] {
+    if (LiveWindow* live = FindLive(windowId)) live->retired.clear();
+  });
+
+  if (descriptor->flags & unitflag::kPaged) ApplyTabPageOf(window, index);
+  if (hadFocus && widget) widget->SetFocus();
+  ResumeEvents();
+}
+
+}  // namespace forms::rt

@@ -1,0 +1,127 @@
+// Unloading windows and ending the program when its last window is gone.
+
+#include <algorithm>
+
+#include "forms/runtime/runtime_messages.h"
+#include "forms/runtime/runtime_state.h"
+#include "forms/runtime/services.h"
+#include "platform/event_loop.h"
+#include "platform/widget.h"
+#include "platform/window.h"
+#include "values/fatal_error.h"
+
+namespace forms {
+namespace rt {
+namespace {
+
+constexpr int kCloseRequestEvent = 1;
+constexpr int kExitCodeNormal = 0;
+
+/// Depth of a control in its container chain (0: directly on the window).
+int Depth(const FormWindow& form, std::size_t index) {
+  const ItemList& items = form.Items();
+  int depth = 0;
+  for (ItemId parent = items.Control(index).Parent(); parent != 0 && depth < static_cast<int>(items.Count()); ++depth) {
+    const auto found = items.Find(parent);
+    if (!found || *found == 0 || items.IsMenuItem(*found)) break;
+    parent = items.Control(*found).Parent();
+  }
+  return depth;
+}
+
+/// Frees the live objects: replaced ones first, then the controls inside
+/// containers before their containers, the window last.
+void FreeObjects(LiveWindow& window) {
+  window.retired.clear();
+  std::vector<std::size_t> order;
+  for (std::size_t i = 1; i < window.objects.size(); ++i)
+    if (window.objects[i]) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return Depth(*window.form, a) > Depth(*window.form, b);
+  });
+  for (std::size_t i : order) window.objects[i].reset();
+  if (!window.objects.empty()) window.objects[0].reset();
+}
+
+/// The window's close box: event 1 first; a handler answering 0 keeps it.
+bool OnCloseRequested(WindowId id) {
+  LiveWindow* window = FindLive(id);
+  if (!window) return true;
+  EventRecord record{id, 0, kCloseRequestEvent, {}};
+  if (DispatchEvent(record) && record.hasResult && record.result == 0) return false;
+  DestroyWindow(id, true);
+  return false;  // already hidden and on its way out
+}
+
+}  // namespace
+
+void HookTopWindow(LiveWindow& window) {
+  platform::TopWindow* top = window.Top();
+  const WindowId id = window.id;
+  top->onCloseRequested = [id] { return OnCloseRequested(id); };
+  top->onMenuCommand = [id](int commandId) { OnMenuCommand(id, commandId); };
+}
+
+void ReenableDisabledWindows(LiveWindow& window) {
+  for (const auto& [id, wasEnabled] : window.disabledWindows)
+    if (platform::TopWindow* top = LiveTopWindow(id)) top->SetEnabled(wasEnabled);
+  window.disabledWindows.clear();
+}
+
+bool AnyWindowShown() {
+  for (const auto& [id, window] : State().live)
+    if (platform::TopWindow* top = window->Top(); top && top->IsShown()) return true;
+  return false;
+}
+
+void DestroyWindow(WindowId id, bool deferObjects) {
+  RuntimeState& state = State();
+  const auto it = state.live.find(id);
+  if (it == state.live.end()) return;
+  std::shared_ptr<LiveWindow> window(std::move(it->second));
+  state.live.erase(it);
+
+  ReenableDisabledWindows(*window);
+  if (state.modalWindow == id) state.modalWindow = 0;
+  if (platform::TopWindow* top = window->Top()) top->Hide();
+  // The next load starts again from the records as they stood at load.
+  if (window->snapshot) window->form->Items() = std::move(*window->snapshot);
+
+  if (deferObjects) {
+    // The report being handled may come from one of these controls.
+    platform::PostDeferred([window] { FreeObjects(*window); });
+  } else {
+    FreeObjects(*window);
+  }
+  if (state.running && !AnyWindowShown()) platform::Quit(kExitCodeNormal);
+}
+
+void DestroyAllWindows() {
+  while (!State().live.empty()) {
+    const WindowId id = State().live.begin()->first;
+    auto window = std::move(State().live.begin()->second);
+    State().live.erase(State().live.begin());
+    FreeObjects(*window);
+    (void)id;
+  }
+}
+
+}  // namespace rt
+
+void UnloadWindow(WindowId id, bool now) {
+  rt::LiveWindow* window = rt::FindLive(id);
+  if (!window) values::FatalRuntimeError(messages::kNoSuchWindowOrItem);
+  if (now) {
+    rt::DestroyWindow(id, true);
+    return;
+  }
+  window->unloadPending = true;
+  platform::PostDeferred([id] {
+    rt::LiveWindow* pending = rt::FindLive(id);
+    if (!pending || !pending->unloadPending) return;
+    pending->unloadPending = false;
+    rt::DestroyWindow(id, true);
+  });
+}
+
+}  // namespace forms
