@@ -12,6 +12,9 @@ enum class MessageIcon { None, Information, Warning, Error };
 /// the text goes to standard error (as UTF-8) and the call returns at once.
 void ShowMessageBox(const std::string& gbkText, const std::string& gbkCaption, MessageIcon icon);
 bool IsNonInteractive();
+/// Makes the fatal run-time error show its text in an error box (the
+/// caption it gives, no owner window), through ShowMessageBox.
+void InstallFatalErrorBox();
 
 /// Opens an http:, https: or mailto: address with the desktop's handler;
 /// anything else is refused. No command line is ever built from the address.

@@ -53,6 +53,8 @@ class Widget {
   void SetAccessibleDescription(const std::string& gbk);
   void SetFont(const FontSpec* font);  // null: the default GUI font
   void Repaint();
+  /// The widget's pixels as it draws itself now (tests, diagnostics).
+  Image Grab() const;
 
   /// The runtime's tag: which window and item this widget stands for.
   void SetOwner(std::uint32_t windowId, std::uint32_t itemId);

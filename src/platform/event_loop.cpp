@@ -1,0 +1,173 @@
+// The runtime's loops on top of the toolkit's event loop.
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "platform/event_loop.h"
+#include "platform/qt_support.h"
+
+namespace platform {
+namespace {
+
+constexpr int kShortestPeriodMs = 10;
+
+bool g_quit = false;
+int g_exitCode = 0;
+std::vector<QEventLoop*> g_loops;  // every running loop, outermost first
+
+struct NestedLoop {
+  QEventLoop* loop;
+  const std::function<bool()>* keepRunning;
+};
+std::vector<NestedLoop> g_nested;
+
+std::function<void()> g_idleHook;
+bool g_inIdle = false;
+
+// Ends each nested loop whose condition no longer holds.
+void CheckNestedLoops() {
+  for (const NestedLoop& n : g_nested)
+    if (!(*n.keepRunning)()) n.loop->exit(0);
+}
+
+void AboutToWait() {
+  if (g_inIdle) return;
+  g_inIdle = true;
+  if (g_idleHook) {
+    auto hook = g_idleHook;  // the hook may replace itself
+    hook();
+  }
+  CheckNestedLoops();
+  g_inIdle = false;
+}
+
+}  // namespace
+
+void InitializeApplication(int argc, char** argv) {
+  if (!QApplication::instance()) {
+    // The application keeps references to these for its whole life.
+    static std::vector<std::string> args;
+    static std::vector<char*> pointers;
+    static int count = 0;
+    for (int i = 0; i < argc && argv; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    if (args.empty()) args.emplace_back("rorimet");
+    for (std::string& a : args) pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    count = static_cast<int>(args.size());
+    new QApplication(count, pointers.data());  // lives until the process ends
+  }
+  static bool done = false;
+  if (done) return;
+  done = true;
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setFont(detail::DefaultGuiFont());
+  detail::InstallInputFilter();
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, qApp, [] { AboutToWait(); });
+  }
+}
+
+int RunMainLoop() {
+  if (!g_quit) {
+    QEventLoop loop;
+    g_loops.push_back(&loop);
+    loop.exec();
+    g_loops.pop_back();
+  }
+  // The request is used up: a later main loop runs again.
+  g_quit = false;
+  const int code = g_exitCode;
+  g_exitCode = 0;
+  return code;
+}
+
+bool RunNestedLoop(const std::function<bool()>& keepRunning) {
+  if (g_quit) return false;
+  if (!keepRunning()) return true;
+  QEventLoop loop;
+  g_loops.push_back(&loop);
+  g_nested.push_back({&loop, &keepRunning});
+  loop.exec();
+  g_nested.pop_back();
+  g_loops.pop_back();
+  return !g_quit;
+}
+
+void Quit(int exitCode) {
+  g_quit = true;
+  g_exitCode = exitCode;
+  for (QEventLoop* loop : g_loops) loop->exit(0);
+}
+
+bool QuitRequested() { return g_quit; }
+
+void PostDeferred(std::function<void()> task) {
+  if (!qApp || !task) return;
+  QMetaObject::invokeMethod(
+      qApp,
+      [task = std::move(task)] {
+        task();
+        CheckNestedLoops();
+      },
+      Qt::QueuedConnection);
+}
+
+void SetIdleHook(std::function<void()> hook) { g_idleHook = std::move(hook); }
+
+void ProcessPendingEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  CheckNestedLoops();
+}
+
+// ---- Timer ----
+
+struct Timer::Impl {
+  QTimer* timer = nullptr;
+  std::function<void()> onTick;
+  int period = 0;
+};
+
+Timer::Timer(std::function<void()> onTick) : impl_(std::make_unique<Impl>()) {
+  impl_->onTick = std::move(onTick);
+  impl_->timer = new QTimer;
+  // A coarse timer lets the system bundle wake-ups.
+  impl_->timer->setTimerType(Qt::CoarseTimer);
+  Impl* impl = impl_.get();
+  QObject::connect(impl_->timer, &QTimer::timeout, impl_->timer, [impl] {
+    if (impl->onTick) impl->onTick();
+  });
+}
+
+Timer::~Timer() {
+  // The tick that is running now may be the one deleting this timer.
+  impl_->timer->stop();
+  impl_->timer->disconnect();
+  impl_->timer->deleteLater();
+}
+
+void Timer::Start(int periodMs) {
+  if (periodMs <= 0) {
+    Stop();
+    return;
+  }
+  impl_->period = std::max(periodMs, kShortestPeriodMs);
+  impl_->timer->start(impl_->period);
+}
+
+void Timer::Stop() {
+  impl_->timer->stop();
+  impl_->period = 0;
+}
+
+bool Timer::IsRunning() const { return impl_->timer->isActive(); }
+
+int Timer::EffectivePeriod() const { return impl_->timer->isActive() ? impl_->period : 0; }
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+#include "platform/testing.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QWidget>
+
+#include "platform/gbk_text.h"
+#include "platform/qt_support.h"
+
+namespace platform::testing {
+namespace {
+
+quint64 g_clock = 1;  // made-up event times, distinct for each event
+
+QWidget* FocusTarget(Widget& w) {
+  QWidget* target = w.impl().root;
+  while (target && target->focusProxy()) target = target->focusProxy();
+  return target;
+}
+
+void SendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text) {
+  QKeyEvent event(type, key, mods, text);
+  event.setTimestamp(++g_clock);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local) {
+  const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton, buttons,
+                    Qt::NoModifier);
+  event.setTimestamp(++g_clock);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+QAction* FindAction(QWidget* root, int commandId) {
+  if (!root) return nullptr;
+  for (QMenuBar* bar : root->findChildren<QMenuBar*>()) {
+    if (!bar->isVisible() && bar->isHidden()) continue;
+    for (QAction* action : bar->findChildren<QAction*>()) {
+      if (action->menu() == nullptr && action->data().isValid() && action->data().toInt() == commandId)
+        return action;
+    }
+    for (QAction* action : bar->actions()) {
+      if (action->menu() == nullptr && action->data().isValid() && action->data().toInt() == commandId)
+        return action;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TypeText(Widget& w, const std::string& gbk) {
+  QWidget* target = FocusTarget(w);
+  if (!target) return;
+  for (const QString& ch : detail::SplitCharacters(detail::FromGbk(gbk))) {
+    const char16_t c = ch[0].unicode();
+    if (ch.size() == 1 && c < 0x80) {
+      int key = 0;
+      if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
+      else if (c == '\r' || c == '\n') key = Qt::Key_Return;
+      else if (c == '\b') key = Qt::Key_Backspace;
+      else if (c == '\t') key = Qt::Key_Tab;
+      else if (c >= 0x20) key = c;  // Qt's keys for ASCII are their codes
+      SendKey(target, QEvent::KeyPress, key, Qt::NoModifier, ch);
+      SendKey(target, QEvent::KeyRelease, key, Qt::NoModifier, ch);
+    } else {
+      QInputMethodEvent event;
+      event.setCommitString(ch);
+      QCoreApplication::sendEvent(target, &event);
+    }
+  }
+}
+
+void CommitInput(Widget& w, const std::string& gbk) {
+  QWidget* target = FocusTarget(w);
+  if (!target) return;
+  QInputMethodEvent event;
+  event.setCommitString(detail::FromGbk(gbk));
+  QCoreApplication::sendEvent(target, &event);
+}
+
+void PressKey(Widget& w, int virtualKey, int modifiers) {
+  QWidget* target = FocusTarget(w);
+  if (!target) return;
+  const int key = detail::QtKeyOf(virtualKey);
+  const Qt::KeyboardModifiers mods = detail::QtModifiersOf(modifiers);
+  QString text;
+  if (key == Qt::Key_Return) text = QStringLiteral("\r");
+  else if (key == Qt::Key_Backspace) text = QStringLiteral("\b");
+  else if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde && !(mods & Qt::ControlModifier))
+    text = (mods & Qt::ShiftModifier) ? QString(QChar(key)) : QString(QChar(key)).toLower();
+  SendKey(target, QEvent::KeyPress, key, mods, text);
+  SendKey(target, QEvent::KeyRelease, key, mods, text);
+}
+
+void Click(Widget& w, int x, int y) {
+  QWidget* root = w.impl().root;
+  if (!root) return;
+  QWidget* target = root->childAt(x, y);
+  if (!target) target = root;
+  const QPoint local = target->mapFrom(root, QPoint(x, y));
+  SendMouse(target, QEvent::MouseButtonPress, local);
+  SendMouse(target, QEvent::MouseButtonRelease, local);
+}
+
+void ChooseItem(ComboControl& combo, int index) {
+  auto* c = static_cast<QComboBox*>(combo.impl().root.data());
+  if (!c || index < 0 || index >= c->count()) return;
+  c->setCurrentIndex(index);
+  emit c->activated(index);
+}
+
+void ChooseTab(TabControl& tab, int page) {
+  QWidget* root = tab.impl().root;
+  if (!root) return;
+  auto* bar = root->findChild<QTabBar*>();
+  if (!bar || page < 0 || page >= bar->count()) return;
+  const QPoint centre = bar->tabRect(page).center();
+  SendMouse(bar, QEvent::MouseButtonPress, centre);
+  SendMouse(bar, QEvent::MouseButtonRelease, centre);
+}
+
+void RequestClose(TopWindow& window) {
+  if (QWidget* root = window.impl().root) root->close();
+}
+
+bool ChooseMenuCommand(TopWindow& window, int commandId) {
+  QAction* action = FindAction(window.impl().root, commandId);
+  if (!action || !action->isEnabled()) return false;
+  action->trigger();
+  return true;
+}
+
+MenuItemState FindMenuItem(TopWindow& window, int commandId) {
+  MenuItemState state;
+  QAction* action = FindAction(window.impl().root, commandId);
+  if (!action) return state;
+  state.found = true;
+  state.enabled = action->isEnabled();
+  state.checked = action->isChecked();
+  state.text = detail::ToGbk(action->text());
+  return state;
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,39 @@
+#pragma once
+// Acting as the user in tests: typing, clicking, choosing. The input goes
+// through the toolkit's own delivery, so the runtime's pre-translation and
+// the controls' filters see it as they would see a real user's.
+
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/window.h"
+
+namespace platform::testing {
+
+/// Types a GBK text into the control that has or would take the focus in
+/// `w`: ASCII characters as key presses, others as input-method commits.
+void TypeText(Widget& w, const std::string& gbk);
+/// Commits a GBK text through the input method, as one commit.
+void CommitInput(Widget& w, const std::string& gbk);
+/// Presses and releases a key (Win32 virtual-key numbering, modifier bits).
+void PressKey(Widget& w, int virtualKey, int modifiers = 0);
+/// Left click at (x, y) of `w`, delivered to the innermost widget there.
+void Click(Widget& w, int x, int y);
+/// Chooses list item `index` as the user does (reports onItemChosen).
+void ChooseItem(ComboControl& combo, int index);
+/// Clicks the tab of `page`.
+void ChooseTab(TabControl& tab, int page);
+/// Presses the window's close box.
+void RequestClose(TopWindow& window);
+/// Chooses a menu command; false when there is no enabled item with it.
+bool ChooseMenuCommand(TopWindow& window, int commandId);
+/// Whether the menu bar holds an item with that command, and its state.
+struct MenuItemState {
+  bool found = false;
+  bool enabled = false;
+  bool checked = false;
+  std::string text;  // GBK, with a tab and the shortcut text when it has one
+};
+MenuItemState FindMenuItem(TopWindow& window, int commandId);
+
+}  // namespace platform::testing

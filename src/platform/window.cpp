@@ -1,0 +1,312 @@
+// TopWindow: a top-level toolkit window whose content is the menu bar on
+// top of the client area. The stored size is the outer size; the content
+// is that size less the frame and the caption.
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+
+#include "platform/gbk_text.h"
+#include "platform/qt_support.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+// The frame and caption that the stored outer size includes.
+constexpr int kFrameWidth = 2;
+constexpr int kCaptionHeight = 24;
+constexpr int kMenuBarHeight = 22;
+
+class WindowRoot : public QWidget {
+ public:
+  WindowRoot(QWidget* owner) : QWidget(owner, Qt::Window), client(new QWidget(this)) {}
+  TopWindow* window = nullptr;
+  QWidget* client;
+  QPointer<QMenuBar> bar;
+
+  int MenuHeight() const { return bar ? kMenuBarHeight : 0; }
+  void Layout() {
+    const int menu = MenuHeight();
+    if (bar) bar->setGeometry(0, 0, width(), menu);
+    client->setGeometry(0, menu, width(), std::max(0, height() - menu));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { Layout(); }
+  void closeEvent(QCloseEvent* e) override {
+    TopWindow* w = window;
+    if (w && w->onCloseRequested && !w->onCloseRequested()) {
+      e->ignore();
+      return;
+    }
+    e->accept();
+  }
+};
+
+// The client area as a widget of ours, for children to be placed on.
+class ClientArea : public Widget {
+ public:
+  explicit ClientArea(QWidget* client) : Widget(std::make_unique<WidgetImpl>(client)) {
+    client->show();
+  }
+};
+
+struct WindowImpl : WidgetImpl {
+  explicit WindowImpl(WindowRoot* root) : WidgetImpl(root), window(root) {
+    topLevel = true;
+    frameWidth = kFrameWidth;
+    frameHeight = kCaptionHeight;
+  }
+  QPointer<WindowRoot> window;
+  std::unique_ptr<ClientArea> client;
+  std::vector<QPointer<QShortcut>> shortcuts;
+  FrameStyle frame;
+  Rect outer;
+  bool hasOuter = false;
+
+  bool HasCaption() const {
+    return frame.borderStyle != 0 && (frame.controlBox || !window->windowTitle().isEmpty());
+  }
+
+  void ApplyFlags() {
+    Qt::WindowFlags flags = (frame.borderStyle == 3 || frame.borderStyle == 4) ? Qt::Tool : Qt::Window;
+    if (frame.borderStyle == 0) {
+      flags |= Qt::FramelessWindowHint;
+    } else {
+      flags |= Qt::CustomizeWindowHint;
+      if (HasCaption()) flags |= Qt::WindowTitleHint;
+      if (frame.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (frame.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+      if (frame.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (frame.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
+    if (flags != window->windowFlags()) {
+      const bool shown = window->isVisible();
+      window->setWindowFlags(flags);
+      if (shown) window->show();
+    }
+    frameWidth = frame.borderStyle == 0 ? 0 : kFrameWidth;
+    frameHeight = frame.borderStyle == 0 ? 0 : HasCaption() ? kCaptionHeight : kFrameWidth;
+    ApplySize();
+  }
+
+  // Content = outer less frame and caption; the menu bar takes its top.
+  void ApplySize() {
+    if (!hasOuter) return;
+    const QSize content(std::max(0, outer.width - frameWidth), std::max(0, outer.height - frameHeight));
+    const bool fixed = frame.borderStyle == 2 || frame.borderStyle == 4 || frame.borderStyle == 6;
+    if (fixed) {
+      window->setFixedSize(content);
+    } else {
+      window->setMinimumSize(0, 0);
+      window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      window->resize(content);
+    }
+    window->Layout();
+  }
+};
+
+WindowImpl& Win(const Widget& w) { return static_cast<WindowImpl&>(w.impl()); }
+
+std::unique_ptr<WidgetImpl> MakeWindow(TopWindow* owner) {
+  QWidget* ownerRoot = owner ? owner->impl().root.data() : nullptr;
+  return std::make_unique<WindowImpl>(new WindowRoot(ownerRoot));
+}
+
+}  // namespace
+
+TopWindow::TopWindow(TopWindow* owner) : Widget(MakeWindow(owner)) {
+  WindowImpl& w = Win(*this);
+  w.window->window = this;
+  w.window->setAttribute(Qt::WA_DeleteOnClose, false);
+  w.client = std::make_unique<ClientArea>(w.window->client);
+  w.ApplyFlags();
+}
+
+TopWindow::~TopWindow() {
+  WindowImpl& w = Win(*this);
+  if (w.window) w.window->window = nullptr;
+  w.client.reset();
+}
+
+void TopWindow::SetTitle(const std::string& gbk) {
+  WindowImpl& w = Win(*this);
+  if (!w.window) return;
+  w.window->setWindowTitle(detail::FromGbk(gbk));
+  w.ApplyFlags();
+}
+
+void TopWindow::SetFrame(const FrameStyle& style) {
+  WindowImpl& w = Win(*this);
+  if (!w.window) return;
+  w.frame = style;
+  w.ApplyFlags();
+}
+
+void TopWindow::SetIcon(const std::string& icoFileBytes) {
+  WindowImpl& w = Win(*this);
+  if (!w.window) return;
+  if (icoFileBytes.empty()) {
+    w.window->setWindowIcon(QIcon());
+    return;
+  }
+  QPixmap pixmap;
+  if (pixmap.loadFromData(reinterpret_cast<const uchar*>(icoFileBytes.data()),
+                          static_cast<uint>(icoFileBytes.size()), "ICO")) {
+    w.window->setWindowIcon(QIcon(pixmap));
+  }
+}
+
+void TopWindow::SetBackground(Colour colour) {
+  WindowImpl& w = Win(*this);
+  if (!w.window) return;
+  QPalette palette = w.window->palette();
+  palette.setColor(QPalette::Window, detail::ToQColor(colour));
+  w.window->setPalette(palette);
+  w.window->setAutoFillBackground(true);
+}
+
+void TopWindow::SetOuterGeometry(const Rect& r) {
+  WindowImpl& w = Win(*this);
+  if (!w.window) return;
+  w.outer = r;
+  w.hasOuter = true;
+  w.window->move(r.left, r.top);
+  w.ApplySize();
+}
+
+Size TopWindow::ClientSize() const {
+  const WindowImpl& w = Win(*this);
+  if (!w.window) return {};
+  return {w.window->client->width(), w.window->client->height()};
+}
+
+void TopWindow::SetMenu(const std::vector<MenuEntry>& entries) {
+  WindowImpl& w = Win(*this);
+  if (!w.window) return;
+  WindowRoot* root = w.window;
+  // The old bar may be the one whose command is running now.
+  if (root->bar) {
+    root->bar->hide();
+    root->bar->disconnect();
+    root->bar->deleteLater();
+    root->bar = nullptr;
+  }
+  for (QPointer<QShortcut>& s : w.shortcuts) {
+    if (s) {
+      s->setEnabled(false);
+      s->deleteLater();
+    }
+  }
+  w.shortcuts.clear();
+  if (!entries.empty()) {
+    auto* bar = new QMenuBar(root);
+    bar->setNativeMenuBar(false);
+    w.Tag(bar);
+    root->bar = bar;
+    // containers[level] holds the popup that items of level + 1 go into.
+    std::vector<QMenu*> containers;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const MenuEntry& e = entries[i];
+      const int level = std::max(0, e.level);
+      if (level > 0 && static_cast<std::size_t>(level) > containers.size()) continue;  // no popup above
+      QMenu* parentMenu = level > 0 ? containers[static_cast<std::size_t>(level - 1)] : nullptr;
+      const bool opensPopup = i + 1 < entries.size() && entries[i + 1].level > level;
+      const QString caption = detail::FromGbk(e.caption);
+      containers.resize(static_cast<std::size_t>(level));
+      if (opensPopup) {
+        QMenu* popup = parentMenu ? parentMenu->addMenu(caption) : bar->addMenu(caption);
+        w.Tag(popup);
+        popup->menuAction()->setEnabled(!e.disabled);
+        containers.push_back(popup);
+        continue;
+      }
+      if (e.caption == "-") {
+        if (parentMenu) parentMenu->addSeparator();
+        else bar->addSeparator();
+        continue;
+      }
+      QString text = caption;
+      if (!e.shortcutText.empty()) text += QLatin1Char('\t') + detail::FromGbk(e.shortcutText);
+      QAction* action = parentMenu ? parentMenu->addAction(text) : bar->addAction(text);
+      w.Tag(action);
+      action->setData(e.commandId);
+      action->setEnabled(!e.disabled);
+      if (e.checked) {
+        action->setCheckable(true);
+        action->setChecked(true);
+      }
+      const int id = e.commandId;
+      const bool checked = e.checked;
+      QObject::connect(action, &QAction::triggered, action, [this, action, id, checked] {
+        // The runtime keeps the checked state; a click does not toggle it.
+        if (action->isCheckable()) action->setChecked(checked);
+        if (onMenuCommand) onMenuCommand(id);
+      });
+      const int key = detail::QtKeyOf(e.shortcutKey);
+      if (key != 0) {
+        QKeyCombination combo(detail::QtModifiersOf(e.shortcutModifiers), static_cast<Qt::Key>(key));
+        auto* shortcut = new QShortcut(QKeySequence(combo), root);
+        shortcut->setContext(Qt::WindowShortcut);
+        w.Tag(shortcut);
+        w.shortcuts.emplace_back(shortcut);
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, action, id] {
+          if (action->isEnabled() && onMenuCommand) onMenuCommand(id);
+        });
+      }
+    }
+    bar->show();
+  }
+  root->Layout();
+}
+
+void TopWindow::ShowWindow(bool centred) {
+  WindowImpl& w = Win(*this);
+  if (!w.window) return;
+  if (centred) {
+    const Size screen = ScreenSize();
+    const Rect outer = Geometry();
+    w.window->move((screen.width - outer.width) / 2, (screen.height - outer.height) / 2);
+  }
+  w.window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  w.window->show();
+  Activate();
+}
+
+void TopWindow::Activate() {
+  WindowImpl& w = Win(*this);
+  if (!w.window) return;
+  w.window->raise();
+  w.window->activateWindow();
+}
+
+bool TopWindow::IsMinimized() const {
+  const WindowImpl& w = Win(*this);
+  return w.window && w.window->isMinimized();
+}
+
+void TopWindow::Restore() {
+  WindowImpl& w = Win(*this);
+  if (!w.window) return;
+  if (w.window->isMinimized()) w.window->showNormal();
+  Activate();
+}
+
+Widget* TopWindow::ChildArea() { return Win(*this).client.get(); }
+
+Size ScreenSize() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QSize size = screen->size();
+  return {size.width(), size.height()};
+}
+
+}  // namespace platform
