@@ -49,7 +49,9 @@ int EventNumber(platform::InputKind kind) {
 /// Mouse coordinates travel as the unsigned 16-bit halves of a position word.
 std::int32_t Coordinate(int value) { return static_cast<std::int32_t>(static_cast<std::uint16_t>(value)); }
 
-platform::InputAnswer PreTranslate(platform::Widget& target, const platform::InputEvent& input) {
+}  // namespace
+
+platform::InputAnswer PreTranslateInput(platform::Widget& target, const platform::InputEvent& input) {
   using K = platform::InputKind;
   const WindowId windowId = target.OwnerWindowId();
   const ItemId itemId = target.OwnerItemId();
@@ -82,6 +84,8 @@ platform::InputAnswer PreTranslate(platform::Widget& target, const platform::Inp
   return {};
 }
 
+namespace {
+
 class RuntimeHost final : public UnitHost {
  public:
   EventOutcome RaiseEvent(WindowId window, ItemId item, int event, std::span<const std::int32_t> args) override {
@@ -108,7 +112,7 @@ UnitHost& Host() {
   return host;
 }
 
-void InstallInputHook() { platform::SetPreTranslateHook(&PreTranslate); }
+void InstallInputHook() { platform::SetPreTranslateHook(&PreTranslateInput); }
 
 }  // namespace rt
 }  // namespace forms

@@ -10,6 +10,8 @@
 #include "forms/description/handler.h"
 #include "forms/description/ids.h"
 
+#include "platform/input.h"
+
 namespace platform {
 class TopWindow;
 }
@@ -72,6 +74,11 @@ void UnloadWindow(WindowId window, bool now);
 
 /// The top-level window of a loaded window, or null.
 platform::TopWindow* LiveTopWindow(WindowId window);
+
+/// The windowing layer's input report for a control of ours, as common
+/// events -1 ... -12: a handler answering 0 drops a key, mouse or wheel
+/// report; for a typed character non-zero replaces it and 0 drops it.
+platform::InputAnswer PreTranslateInput(platform::Widget& target, const platform::InputEvent& input);
 
 /// Tests: forgets every window, the block and the counters so that a new
 /// StartUp can follow in the same process.

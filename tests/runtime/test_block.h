@@ -1,0 +1,59 @@
+#pragma once
+// Small form blocks built in the tests, and the handler routines they bind.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "forms/description/form_records.h"
+#include "forms/description/handler.h"
+
+namespace runtime_test {
+
+using forms::ItemId;
+using forms::WindowId;
+
+inline constexpr WindowId kMain = 0x52010001;
+inline constexpr WindowId kDialog = 0x52010002;
+inline constexpr ItemId kOwnItem = 0x06010000;
+
+// Main window controls.
+inline constexpr ItemId kTab = 0x16010001;        // pages: {kCloseButton, kShownLabel, kHiddenLabel} | {kPageOneLabel, kPageOneHidden}
+inline constexpr ItemId kCloseButton = 0x16010002;
+inline constexpr ItemId kShownLabel = 0x16010003;
+inline constexpr ItemId kHiddenLabel = 0x16010004;  // stored not visible
+inline constexpr ItemId kPageOneLabel = 0x16010005;
+inline constexpr ItemId kPageOneHidden = 0x16010006;  // stored not visible
+inline constexpr ItemId kEdit = 0x16010007;           // directly on the window
+inline constexpr ItemId kCombo = 0x16010008;
+// Main window menu: 文件 / 退出, 帮助
+inline constexpr ItemId kMenuFile = 0x26010001;
+inline constexpr ItemId kMenuExit = 0x26010002;
+inline constexpr ItemId kMenuHelp = 0x26010003;
+// Dialog controls.
+inline constexpr ItemId kDialogButton = 0x16010101;
+
+/// Positions in the test handler table.
+enum HandlerPos : std::int32_t {
+  kOnCreated, kOnClick, kOnKeyDrop, kOnCharReplace, kOnExit, kOnEditChanged, kHandlerCount
+};
+
+/// What the handlers saw.
+struct Trace {
+  int created = 0;
+  int clicks = 0;
+  int exits = 0;
+  int editChanges = 0;
+  bool allControlsAtCreated = false;
+  std::function<void()> onCreated;
+};
+Trace& Seen();
+
+forms::HandlerTable Handlers();
+std::vector<forms::WindowRecord> TestWindows();
+std::vector<std::uint8_t> TestBlock();
+
+/// Resets the runtime and starts it on the test block.
+void StartOnTestBlock();
+
+}  // namespace runtime_test
