@@ -48,7 +48,8 @@ class TabUnit final : public StoredUnit {
   }
 
   PropertyValue Get(int unitIndex) const override {
-    if (unitIndex + prop::kFirstUnitProperty == kCurrentPage)
+    // A Tab without pages has no current page of its own: the stored one stands.
+    if (unitIndex + prop::kFirstUnitProperty == kCurrentPage && tab_.CurrentPage() >= 0)
       return PropertyValue::Number(static_cast<std::uint32_t>(tab_.CurrentPage()));
     return StoredUnit::Get(unitIndex);
   }
@@ -89,7 +90,7 @@ class TabUnit final : public StoredUnit {
   }
 
   void SyncLive(UnitStore& store) const override {
-    if (Clamped(store.Signed(kCurrentPage)) != tab_.CurrentPage())
+    if (tab_.CurrentPage() >= 0 && Clamped(store.Signed(kCurrentPage)) != tab_.CurrentPage())
       store.SetNumber(kCurrentPage, static_cast<std::uint32_t>(tab_.CurrentPage()));
   }
 
