@@ -92,6 +92,9 @@ bool RunNestedLoop(const std::function<bool()>& keepRunning) {
   QEventLoop loop;
   g_loops.push_back(&loop);
   g_nested.push_back({&loop, &keepRunning});
+  // Requests posted before this loop began must still reach it, even when
+  // it begins inside one of them: wake the dispatcher so it looks again.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
   loop.exec();
   g_nested.pop_back();
   g_loops.pop_back();

@@ -128,6 +128,9 @@ TopWindow::TopWindow(TopWindow* owner) : Widget(MakeWindow(owner)) {
   w.window->window = this;
   w.window->setAttribute(Qt::WA_DeleteOnClose, false);
   w.client = std::make_unique<ClientArea>(w.window->client);
+  // Input on the client area and Parent() of the controls on it name the
+  // window itself.
+  w.Tag(w.window->client);
   w.ApplyFlags();
 }
 

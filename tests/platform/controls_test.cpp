@@ -1,0 +1,214 @@
+// Controls: what the user does is reported, what the program sets is not.
+
+#include <gtest/gtest.h>
+
+#include "platform/controls.h"
+#include "platform/event_loop.h"
+#include "platform/painter.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+#include "values/gbk.h"
+
+namespace {
+
+namespace act = platform::testing;
+using values::Utf8ToGbk;
+
+class ControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.SetOuterGeometry({0, 0, 400, 300});
+    window.ShowWindow(false);
+  }
+  platform::TopWindow window;
+};
+
+// Digits, "-" and "." only, as a numeric input mode does.
+bool NumberChar(std::uint32_t c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+struct FilterCase {
+  const char* name;
+  const char* typedUtf8;
+  const char* expectedUtf8;
+};
+const FilterCase kFilterCases[] = {
+    {"digits pass", "12.5", "12.5"},
+    {"letters dropped", "1a2b-c", "12-"},
+    {"backspace always passes", "123\b4", "124"},
+    {"chinese through the input method dropped", "4\xe5\xae\x8b" "2", "42"},   // 4宋2
+    {"full-width digit is not a digit", "\xef\xbc\x93" "3", "3"},            // ３3
+};
+
+TEST_F(ControlTest, EditAcceptCharFiltersTypedCharacters) {
+  for (const auto& c : kFilterCases) {
+    platform::EditControl edit(window.ChildArea(), {});
+    edit.acceptChar = NumberChar;
+    act::TypeText(edit, Utf8ToGbk(c.typedUtf8));
+    EXPECT_EQ(edit.Text(), Utf8ToGbk(c.expectedUtf8)) << c.name;
+  }
+}
+
+TEST_F(ControlTest, EditFiltersEachCharacterOfOneInputMethodCommit) {
+  platform::EditControl edit(window.ChildArea(), {});
+  edit.acceptChar = NumberChar;
+  act::CommitInput(edit, Utf8ToGbk("7\xe5\xae\x8b" "8x9"));  // 7宋8x9
+  EXPECT_EQ(edit.Text(), "789");
+}
+
+TEST_F(ControlTest, EditReportsUserChangesOnly) {
+  platform::EditControl edit(window.ChildArea(), {});
+  int changes = 0;
+  edit.onChanged = [&] { ++changes; };
+  edit.SetText("3.14");
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(edit.Text(), "3.14");
+  edit.SetCursorPosition(4);
+  act::TypeText(edit, "1");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(edit.Text(), "3.141");
+  // A refused character changes nothing and reports nothing.
+  edit.acceptChar = [](std::uint32_t) { return false; };
+  act::TypeText(edit, "x");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlTest, EditLetterCaseMaxLengthAndMultiLine) {
+  platform::EditControl::Style style;
+  style.letterCase = 2;
+  style.maxLength = 4;
+  platform::EditControl upper(window.ChildArea(), style);
+  act::TypeText(upper, "abcdef");
+  EXPECT_EQ(upper.Text(), "ABCD");
+
+  style = {};
+  style.multiLine = true;
+  platform::EditControl multi(window.ChildArea(), style);
+  multi.SetText("one\r\ntwo");
+  EXPECT_EQ(multi.Text(), "one\r\ntwo");
+}
+
+TEST_F(ControlTest, EditCursorPositionsCountGbkBytes) {
+  platform::EditControl edit(window.ChildArea(), {});
+  edit.SetText(Utf8ToGbk("\xe5\xae\x8b" "a"));  // 宋a
+  edit.SetCursorPosition(2);
+  EXPECT_EQ(edit.CursorPosition(), 2);
+  act::TypeText(edit, "x");
+  EXPECT_EQ(edit.Text(), Utf8ToGbk("\xe5\xae\x8b" "xa"));
+}
+
+TEST_F(ControlTest, ComboReportsChoiceWithSelectionInPlace) {
+  platform::ComboControl combo(window.ChildArea(), 2);
+  combo.SetItems({"%", "ppm", "g/kg"});
+  int seen = -2;
+  combo.onItemChosen = [&] { seen = combo.CurrentIndex(); };
+  combo.SetCurrentIndex(0);
+  EXPECT_EQ(seen, -2);  // the program's own choice is not reported
+  act::ChooseItem(combo, 2);
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(combo.Items().size(), 3u);
+  combo.SetCurrentIndex(7);
+  EXPECT_EQ(combo.CurrentIndex(), -1);
+}
+
+TEST_F(ControlTest, RadioButtonsOfOneParentExcludeEachOther) {
+  platform::RadioControl a(window.ChildArea());
+  platform::RadioControl b(window.ChildArea());
+  platform::GroupControl group(window.ChildArea());
+  platform::RadioControl other(&group);
+  a.SetChecked(true);
+  other.SetChecked(true);
+  b.SetChecked(true);
+  EXPECT_FALSE(a.IsChecked());
+  EXPECT_TRUE(b.IsChecked());
+  EXPECT_TRUE(other.IsChecked());
+  b.SetChecked(false);  // the checked member can be unchecked by the program
+  EXPECT_FALSE(b.IsChecked());
+}
+
+class TabTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    tab.SetGeometry({0, 0, 390, 280});
+    tab.SetPages({"one", "two", "three"});
+    tab.Show();
+    tab.onChanging = [this] {
+      pageWhenAsked = tab.CurrentPage();
+      return allow;
+    };
+    tab.onChanged = [this] { changedTo.push_back(tab.CurrentPage()); };
+    tab.onClicked = [this] { ++clicks; };
+  }
+  platform::TabControl tab{window.ChildArea()};
+  bool allow = true;
+  int pageWhenAsked = -1;
+  int clicks = 0;
+  std::vector<int> changedTo;
+};
+
+TEST_F(TabTest, UserPageChangeAsksThenReports) {
+  act::ChooseTab(tab, 1);
+  EXPECT_EQ(pageWhenAsked, 0);
+  EXPECT_EQ(changedTo, std::vector<int>{1});
+  EXPECT_EQ(tab.CurrentPage(), 1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TabTest, RefusedChangeKeepsThePage) {
+  allow = false;
+  act::ChooseTab(tab, 2);
+  EXPECT_EQ(tab.CurrentPage(), 0);
+  EXPECT_TRUE(changedTo.empty());
+  allow = true;
+  act::ChooseTab(tab, 2);
+  EXPECT_EQ(changedTo, std::vector<int>{2});
+}
+
+TEST_F(TabTest, ProgramPageChangeReportsNothingAndChildrenKeepTheirPlace) {
+  tab.SetCurrentPage(2);
+  EXPECT_EQ(tab.CurrentPage(), 2);
+  EXPECT_TRUE(changedTo.empty());
+  EXPECT_EQ(pageWhenAsked, -1);
+  platform::GroupControl group(tab.ChildArea());
+  group.SetGeometry({16, 32, 100, 60});
+  group.Show();
+  EXPECT_EQ(group.Geometry(), (platform::Rect{16, 32, 100, 60}));
+  EXPECT_EQ(group.Parent(), &tab);
+  EXPECT_TRUE(group.IsVisibleOnScreen());
+}
+
+TEST_F(ControlTest, PaintedControlPaintsThroughThePainter) {
+  platform::PaintedControl painted(window.ChildArea());
+  painted.SetGeometry({0, 0, 50, 20});
+  platform::Rect client;
+  int paints = 0;
+  painted.onPaint = [&](platform::Painter& p) {
+    ++paints;
+    client = p.ClientRect();
+    p.FillRect(client, platform::kDefaultColour);
+    p.DrawText(client, "\xb1\xea\xc7\xa9", nullptr, 0x0000FF, platform::Painter::kVCentre);
+  };
+  painted.Show();
+  painted.Repaint();
+  platform::ProcessPendingEvents();
+  EXPECT_GE(paints, 1);
+  EXPECT_EQ(client, (platform::Rect{0, 0, 50, 20}));
+}
+
+TEST_F(ControlTest, DestroyingAButtonFromItsOwnClick) {
+  auto* button = new platform::ButtonControl(window.ChildArea());
+  button->SetGeometry({0, 0, 60, 20});
+  button->Show();
+  bool clicked = false;
+  button->onClicked = [&] {
+    clicked = true;
+    delete button;
+    button = nullptr;
+  };
+  act::Click(*button, 10, 10);
+  platform::ProcessPendingEvents();
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(button, nullptr);
+}
+
+}  // namespace
