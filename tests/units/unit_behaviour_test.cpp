@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/event_loop.h"
+#include "platform/testing.h"
 #include "unit_test_support.h"
 
 namespace forms {
@@ -60,6 +61,14 @@ TEST(EditBox, TypedCharactersFollowTheInputMode) {
   EXPECT_TRUE(control->acceptChar('.'));
   EXPECT_FALSE(control->acceptChar('a'));
   EXPECT_TRUE(control->acceptChar(8));  // backspace
+  // Typed as the user types: refused characters never reach the content,
+  // and each accepted one is a user change (event 0).
+  RecordingHost host;
+  auto typed = Create(unit::kEditBox, Data(unit::kEditBox, {{editprop::kInputMode, 4u}}), window.Area(), &host);
+  typed->Widget()->Show();
+  platform::testing::TypeText(*typed->Widget(), "1a.-x2");
+  EXPECT_EQ(typed->Get(Index(editprop::kContent)).bytes, "1.-2");
+  EXPECT_EQ(host.Count(editevent::kChanged), 4);
   edit->Set(Index(editprop::kInputMode), Num(inputmode::kByte));
   EXPECT_FALSE(control->acceptChar('-'));
   edit->Set(Index(editprop::kInputMode), Num(inputmode::kAny));
