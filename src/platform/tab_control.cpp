@@ -27,6 +27,11 @@ class TabHost : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override { LayoutBar(); }
+  void changeEvent(QEvent* e) override {
+    // A new font changes the height of the strip.
+    if (e->type() == QEvent::FontChange) LayoutBar();
+    QWidget::changeEvent(e);
+  }
   void paintEvent(QPaintEvent*) override {
     // The page panel below the strip of tabs.
     QPainter p(this);
