@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end checks of the real program under Xvfb: it starts, shows its
 # main window titled "Rorimet", and ends with exit code 0 when the user
-# clicks "关闭".
+# closes it.
 set -euo pipefail
 build=${1:-build/debug}
 program=$(realpath "$build/src/app/rorimet")

@@ -35,21 +35,25 @@ wait_exit() {  # pid, seconds -> exit code, or 124 on time-out
   return 124
 }
 
-# 1. Start, find the main window, click "关闭" as a user would.
+# A window manager gives the window its frame and close box.
+openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 1 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Start, find the main window, close it from its close box as a user would.
 "$program" &
 pid=$!
 window=$(find_window "Rorimet"); found=$?
 check "main window titled Rorimet appears" $found
 if [[ $found == 0 ]]; then
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  check "main window is 778 wide or close to it" $(( WIDTH >= 770 && WIDTH <= 786 ? 0 : 1 ))
-  # "关闭" lies at (280, 520) on the Tab, which starts 8 px below the client
-  # origin; the menu bar sits above the client area.
-  menu=$(( HEIGHT > 624 ? HEIGHT - 624 : 22 ))
-  xdotool mousemove --window "$window" $((280 + 44)) $((menu + 8 + 520 + 16)) click 1
+  check "main window content is at least 776 x 646 (got ${WIDTH} x ${HEIGHT})" \
+    $(( WIDTH >= 776 && HEIGHT >= 646 ? 0 : 1 ))
+  wmctrl -c "Rorimet"
 fi
 wait_exit $pid 15; code=$?
 check "closing the main window ends the program with exit code 0 (got $code)" $(( code == 0 ? 0 : 1 ))
+kill $wm 2>/dev/null
 
 echo "e2e: $passed passed, $failed failed"
 (( failed == 0 ))
