@@ -185,7 +185,6 @@ void EditImpl::BuildEditor(const QString& content) {
   if (multi) Tag(multi->viewport());
   if (!filter) filter = new CharFilter(this);
   e->installEventFilter(filter);
-  e->setFont(frame->font());
   frame->setFocusProxy(e);
   accessTarget = e;
   if (!frame->accessibleName().isEmpty()) e->setAccessibleName(frame->accessibleName());

@@ -3,12 +3,16 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPalette>
+#include <QTextLayout>
 #include <QApplication>
 #include <qdrawutil.h>
 
 #include "platform/gbk_text.h"
 #include "platform/painter_impl.h"
 #include "platform/qt_support.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -51,6 +55,42 @@ void Painter::DrawEdge(const Rect& r, int borderStyle) {
   }
 }
 
+namespace {
+
+// Lines are stepped by the font's pixel height + 2, as the stored layouts
+// were drawn; CJK faces with tall ascent and descent would otherwise push
+// the last lines of a small multi-line label out of its box.
+void DrawLines(QPainter& p, const QRect& box, int align, const QString& text, bool wrap) {
+  const QFontMetrics metrics(p.font());
+  const int pixel = p.font().pixelSize() > 0 ? p.font().pixelSize() : metrics.height() - 2;
+  const int lineHeight = std::min(metrics.height(), pixel + 2);
+  std::vector<QString> lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    if (!wrap || paragraph.isEmpty()) {
+      lines.push_back(paragraph);
+      continue;
+    }
+    QTextLayout layout(paragraph, p.font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(box.width());
+      lines.push_back(paragraph.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+  }
+  const int total = lineHeight * static_cast<int>(lines.size());
+  int y = box.top();
+  if (align & Qt::AlignVCenter) y += (box.height() - total) / 2;
+  else if (align & Qt::AlignBottom) y += box.height() - total;
+  const int horizontal = align & Qt::AlignHorizontal_Mask;
+  for (const QString& line : lines) {
+    p.drawText(QRect(box.left(), y, box.width(), lineHeight), horizontal | Qt::AlignVCenter, line);
+    y += lineHeight;
+  }
+}
+
+}  // namespace
+
 void Painter::DrawText(const Rect& r, const std::string& gbk, const FontSpec* font, Colour colour,
                        int flags) {
   QPainter& p = impl_.painter;
@@ -75,7 +115,10 @@ void Painter::DrawText(const Rect& r, const std::string& gbk, const FontSpec* fo
     p.rotate(-font->escapement / 10.0);
     box.moveTo(0, 0);
   }
-  p.drawText(box, align, text);
+  if ((flags & kWordWrap) || text.contains(QLatin1Char('\n')))
+    DrawLines(p, box, align, text, (flags & kWordWrap) != 0);
+  else
+    p.drawText(box, align, text);
   p.restore();
 }
 

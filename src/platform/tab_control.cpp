@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
+#include <qdrawutil.h>
 #include <QTabBar>
 
 #include "platform/controls.h"
@@ -33,14 +34,13 @@ class TabHost : public QWidget {
     QWidget::changeEvent(e);
   }
   void paintEvent(QPaintEvent*) override {
-    // The page panel below the strip of tabs.
+    // The page panel below the strip of tabs, in the button-face colour that
+    // the controls on it use as their default background.
     QPainter p(this);
-    QStyleOptionTabWidgetFrame option;
-    option.initFrom(this);
     const int top = bar->isVisible() ? bar->height() - 1 : 0;
-    option.rect = rect().adjusted(0, top, 0, 0);
-    option.tabBarSize = bar->size();
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &p, this);
+    const QRect panel = rect().adjusted(0, top, 0, 0);
+    p.fillRect(panel, detail::ToQColor(kDefaultColour));
+    qDrawShadePanel(&p, panel, palette(), false, 1);
   }
 
  public:

@@ -32,7 +32,11 @@ class WindowRoot : public QWidget {
   QWidget* client;
   QPointer<QMenuBar> bar;
 
-  int MenuHeight() const { return bar ? kMenuBarHeight : 0; }
+  // The stored outer size counts a 22 px menu bar; a bar whose font needs
+  // more gets it, and the window grows by the difference so the client area
+  // keeps its size.
+  int MenuHeight() const { return bar ? std::max(kMenuBarHeight, bar->sizeHint().height()) : 0; }
+  int MenuExtra() const { return bar ? MenuHeight() - kMenuBarHeight : 0; }
   void Layout() {
     const int menu = MenuHeight();
     if (bar) bar->setGeometry(0, 0, width(), menu);
@@ -101,7 +105,8 @@ struct WindowImpl : WidgetImpl {
   // Content = outer less frame and caption; the menu bar takes its top.
   void ApplySize() {
     if (!hasOuter) return;
-    const QSize content(std::max(0, outer.width - frameWidth), std::max(0, outer.height - frameHeight));
+    const QSize content(std::max(0, outer.width - frameWidth),
+                        std::max(0, outer.height - frameHeight + window->MenuExtra()));
     const bool fixed = frame.borderStyle == 2 || frame.borderStyle == 4 || frame.borderStyle == 6;
     if (fixed) {
       window->setFixedSize(content);
@@ -268,6 +273,7 @@ void TopWindow::SetMenu(const std::vector<MenuEntry>& entries) {
     }
     bar->show();
   }
+  w.ApplySize();
   root->Layout();
 }
 
