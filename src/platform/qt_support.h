@@ -34,6 +34,7 @@ class WidgetImpl {
   bool topLevel = false;
   int frameWidth = 0;
   int frameHeight = 0;
+  int menuExtra = 0;  // menu bar height beyond the 22 px the stored size counts
   /// Called before a focus report reaches the runtime (true: gained).
   std::function<void(bool gained)> focusNotify;
 

@@ -70,7 +70,8 @@ Rect Widget::Geometry() const {
   if (!w) return {};
   if (impl_->topLevel) {
     const QRect frame = w->frameGeometry();
-    return {frame.x(), frame.y(), w->width() + impl_->frameWidth, w->height() + impl_->frameHeight};
+    return {frame.x(), frame.y(), w->width() + impl_->frameWidth,
+            w->height() + impl_->frameHeight - impl_->menuExtra};
   }
   const QRect g = w->geometry();
   return {g.x(), g.y(), g.width(), g.height()};

@@ -105,8 +105,9 @@ struct WindowImpl : WidgetImpl {
   // Content = outer less frame and caption; the menu bar takes its top.
   void ApplySize() {
     if (!hasOuter) return;
+    menuExtra = window->MenuExtra();
     const QSize content(std::max(0, outer.width - frameWidth),
-                        std::max(0, outer.height - frameHeight + window->MenuExtra()));
+                        std::max(0, outer.height - frameHeight + menuExtra));
     const bool fixed = frame.borderStyle == 2 || frame.borderStyle == 4 || frame.borderStyle == 6;
     if (fixed) {
       window->setFixedSize(content);

@@ -20,6 +20,7 @@ formc::SourceOptions Options() {
   formc::SourceOptions options;
   options.baseDir = RORIMET_APP_SOURCE_DIR;
   options.defines["WEB_ADDRESS"] = "https://example.org/";
+  options.defines["WEB_CAPTION"] = "example.org";
   return options;
 }
 
