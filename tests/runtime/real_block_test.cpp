@@ -1,0 +1,474 @@
+// The runtime on the program's own form block: start-up, tab pages, the
+// menu, the modal About window and the end of the program, driven as the
+// user drives them and read back through the property service. The
+// handler table is the test's own: every position records its calls, and a
+// test may give a position something to do.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/handler_names.h"
+#include "app/program_image.h"
+#include "forms/runtime/font_fields.h"
+#include "forms/runtime/runtime.h"
+#include "forms/runtime/services.h"
+#include "forms/runtime/unit_properties.h"
+#include "forms/units/combo_box.h"
+#include "forms/units/edit_box.h"
+#include "forms/units/label.h"
+#include "forms/units/timer.h"
+#include "forms/units/unit.h"
+#include "platform/controls.h"
+#include "platform/event_loop.h"
+#include "platform/testing.h"
+#include "platform/widget.h"
+#include "platform/window.h"
+#include "values/call_command.h"
+#include "values/gbk.h"
+
+namespace realblock_test {
+namespace {
+
+using namespace forms;
+using app::Handler;
+
+constexpr WindowId kMainWindow = 0x52010001;
+constexpr ItemId kMainOwnItem = 0x06010000;
+constexpr WindowId kAboutWindow = 0x5201041B;
+constexpr ItemId kAboutOwnItem = 0x0601041B;
+
+// Main window controls.
+constexpr ItemId kTab = 0x16010299;            // 选择夹1
+constexpr ItemId kValueBox = 0x160102EE;       // 编辑框1: value of the chosen measure
+constexpr ItemId kMeasureList = 0x160102EC;    // 组合框1: six measures
+constexpr ItemId kTemperatureBox = 0x160102ED; // 编辑框3
+constexpr ItemId kRelativeLabel = 0x160102EB;  // 标签7 "相对湿度：", 宋体 16/400
+constexpr ItemId kDewPointLabel = 0x160102E9;  // 标签9 "露  点："
+constexpr ItemId kCloseButton = 0x160102A5;    // 按钮2 "关闭"
+constexpr ItemId kClock = 0x1601029E;          // 时钟1, windowless
+constexpr ItemId kPressureTitle = 0x160102FA;  // 标签52, page 1
+constexpr ItemId kBarBox = 0x16010303;         // 编辑框20, page 1 inside 分组框5
+constexpr ItemId kExitMenuItem = 0x260100C0;   // 退出
+// About window controls.
+constexpr ItemId kAboutText = 0x16010421;      // 编辑框1: the version and background text
+constexpr ItemId kAboutOk = 0x16010427;        // 按钮1 "确定"
+
+// The five quantity labels of the input group: stored hidden.
+constexpr ItemId kQuantityLabels[] = {0x160102EB, 0x160102E9, 0x160102E8, 0x160102E7, 0x160102E6};
+// Direct children of the Tab, page by page (page 0 holds the windowless 时钟1 too).
+constexpr ItemId kPageZero[] = {0x160102E4, 0x160102DB, 0x160102C2, 0x160102A9, 0x160102A3, 0x160102A1,
+                                0x160102A2, 0x160102A5, 0x160102A6, 0x160102A0, 0x1601029F, 0x160102A8,
+                                0x1601029D, 0x160102A7, 0x160102A4, kClock};
+constexpr ItemId kPageOne[] = {0x160102FA, 0x160102F9, 0x160102FE, 0x160102FC, 0x160102FB, 0x160102FD};
+
+// Menu command ids: 20000 + the position in the run 文件, 退出, 帮助, 关于, 公司简介.
+constexpr int kExitCommand = kFirstMenuCommand + 1;
+constexpr int kAboutCommand = kFirstMenuCommand + 3;
+constexpr int kMenuRunLength = 5;
+
+// ---- The test's handler table.
+
+struct Calls {
+  std::vector<Handler> order;
+  std::array<std::function<void()>, app::kHandlerCount> action;
+};
+
+Calls& Seen() {
+  static Calls calls;
+  return calls;
+}
+
+int CountOf(Handler h) {
+  int n = 0;
+  for (Handler seen : Seen().order) n += seen == h ? 1 : 0;
+  return n;
+}
+
+void OnCall(Handler h, std::function<void()> action) {
+  Seen().action[static_cast<std::size_t>(h)] = std::move(action);
+}
+
+template <std::size_t N>
+HandlerResult Routine(std::span<const std::int32_t>) {
+  Seen().order.push_back(static_cast<Handler>(N));
+  // A copy: the action may replace itself.
+  if (const auto action = Seen().action[N]) action();
+  return {};
+}
+
+template <std::size_t... N>
+constexpr std::array<HandlerRoutine, sizeof...(N)> MakeRoutines(std::index_sequence<N...>) {
+  return {&Routine<N>...};
+}
+constexpr auto kRoutines = MakeRoutines(std::make_index_sequence<app::kHandlerCount>());
+
+// ---- Acting as the user and reading back.
+
+UnitObject* ObjectOf(WindowId window, ItemId item) {
+  return reinterpret_cast<UnitObject*>(RuntimeService(service::kFindLiveObject, window, item));
+}
+
+platform::Widget* WidgetOf(WindowId window, ItemId item) {
+  UnitObject* object = ObjectOf(window, item);
+  return object ? object->Widget() : nullptr;
+}
+
+platform::TopWindow& MainTop() { return *LiveTopWindow(kMainWindow); }
+
+bool OnScreen(ItemId item) { return ReadBool(kMainWindow, item, prop::kVisible); }
+
+void ChoosePage(int page) {
+  auto* tab = dynamic_cast<platform::TabControl*>(WidgetOf(kMainWindow, kTab));
+  ASSERT_NE(tab, nullptr);
+  platform::testing::ChooseTab(*tab, page);
+  platform::ProcessPendingEvents();
+}
+
+/// The item that has the input focus, 0 when none of the main window's.
+ItemId FocusedItem() {
+  platform::Widget* focused = platform::Widget::FocusedWidget();
+  return focused && focused->OwnerWindowId() == kMainWindow ? focused->OwnerItemId() : 0;
+}
+
+void ClickCentre(platform::Widget& w) {
+  const platform::Rect r = w.Geometry();
+  platform::testing::Click(w, r.width / 2, r.height / 2);
+}
+
+void LoadModal(WindowId window, ItemId ownItem) {
+  const values::ArgValue args[] = {values::ArgValue::WindowRef(window, ownItem), {}, values::ArgValue::FromBool(true)};
+  values::CallCommand(values::CommandIndex::LoadWindow, 3, args);
+}
+
+void Unload(WindowId window, ItemId ownItem) {
+  const values::ArgValue args[] = {values::ArgValue::WindowRef(window, ownItem), {}};
+  values::CallCommand(values::CommandIndex::UnloadWindow, 2, args);
+}
+
+std::string Gbk(const char* utf8) { return values::Utf8ToGbk(utf8); }
+
+values::OwnedText TextResult(std::uint64_t value) {
+  return values::OwnedText(reinterpret_cast<char*>(static_cast<std::uintptr_t>(value)));
+}
+
+class RealBlockTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Seen() = Calls{};
+    StartProgram();
+  }
+  void TearDown() override {
+    ResetRuntimeForTesting();
+    platform::ProcessPendingEvents();
+    Seen() = Calls{};
+  }
+
+  /// Starts the runtime on the embedded block and loads the main window.
+  void StartProgram() {
+    ResetRuntimeForTesting();
+    platform::ProcessPendingEvents();
+    Seen().order.clear();
+    image_ = app::MakeProgramImage(kRoutines);
+    StartUp({image_.handlers, image_.constants, image_.formBlock});
+    LoadStartupWindow();
+    orderAfterLoad_ = Seen().order;
+    MainTop().Activate();
+    platform::ProcessPendingEvents();
+  }
+
+  app::ProgramImage image_{};
+  std::vector<Handler> orderAfterLoad_;
+};
+
+// ---- Start-up.
+
+TEST_F(RealBlockTest, EventZeroSeesEveryControlAndNoOtherHandlerRunsWhileLoading) {
+  struct AtCreated {
+    int calls = 0;
+    std::int32_t selection = -2;
+    std::string value, temperature, caption;
+    int tabPage = -1;
+    int clockPeriod = -1;
+  };
+  static AtCreated seen;
+  seen = {};
+  OnCall(Handler::onMainWindowCreated, [] {
+    ++seen.calls;
+    // Unit properties need the live controls: each read would end the
+    // program if its control were missing.
+    seen.selection = ReadInt(kMainWindow, kMeasureList, comboprop::kSelection);
+    seen.value = std::string(ReadText(kMainWindow, kValueBox, editprop::kContent).view());
+    seen.temperature = std::string(ReadText(kMainWindow, kTemperatureBox, editprop::kContent).view());
+    seen.caption = std::string(ReadText(kMainWindow, kRelativeLabel, labelprop::kCaption).view());
+    seen.tabPage = ReadInt(kMainWindow, kTab, tabprop::kCurrentPage);
+    seen.clockPeriod = ReadInt(kMainWindow, kClock, timerprop::kPeriod);
+  });
+  StartProgram();
+
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_EQ(seen.selection, 0);
+  EXPECT_EQ(seen.value, "10");
+  EXPECT_EQ(seen.temperature, "20");
+  EXPECT_EQ(seen.caption, Gbk("相对湿度："));
+  EXPECT_EQ(seen.tabPage, 0);
+  EXPECT_EQ(seen.clockPeriod, 1);
+  // Filling the lists, the edit boxes and the focus while the window was
+  // made reached no handler (组合框1's event 0, the entry boxes' -7).
+  ASSERT_FALSE(orderAfterLoad_.empty());
+  EXPECT_EQ(orderAfterLoad_.front(), Handler::onMainWindowCreated);
+  EXPECT_EQ(orderAfterLoad_.size(), 1u);
+  EXPECT_EQ(EventSuspensionCount(), 0);
+}
+
+TEST_F(RealBlockTest, LoadingTheShownMainWindowAgainActivatesIt) {
+  platform::TopWindow* first = LiveTopWindow(kMainWindow);
+  UnitObject* firstBox = ObjectOf(kMainWindow, kValueBox);
+  WriteText(kMainWindow, kValueBox, editprop::kContent, "55");
+  LoadRequest again{kMainWindow, 0, false};
+  EXPECT_EQ(RuntimeService(service::kLoadWindow, reinterpret_cast<std::intptr_t>(&again)), 0);
+  EXPECT_EQ(LiveTopWindow(kMainWindow), first);
+  EXPECT_EQ(ObjectOf(kMainWindow, kValueBox), firstBox);
+  EXPECT_EQ(ReadText(kMainWindow, kValueBox, editprop::kContent).view(), "55");
+  EXPECT_EQ(CountOf(Handler::onMainWindowCreated), 1);
+}
+
+// ---- Tab pages.
+
+TEST_F(RealBlockTest, OnlyPageZeroShowsAfterStartAndTheQuantityLabelsStayHidden) {
+  for (ItemId id : kPageZero)
+    if (id != kClock) {
+      EXPECT_TRUE(OnScreen(id)) << std::hex << id;
+    }
+  for (ItemId id : kPageOne) EXPECT_FALSE(OnScreen(id)) << std::hex << id;
+  for (ItemId id : kQuantityLabels) EXPECT_FALSE(OnScreen(id)) << std::hex << id;
+  EXPECT_TRUE(OnScreen(kValueBox)) << "inside 分组框1 on page 0";
+  EXPECT_FALSE(OnScreen(kBarBox)) << "inside 分组框5 on page 1";
+}
+
+TEST_F(RealBlockTest, SwitchingPagesShowsOnlyThatPageAndKeepsVisibilitySetMeanwhile) {
+  ChoosePage(1);
+  EXPECT_EQ(ReadInt(kMainWindow, kTab, tabprop::kCurrentPage), 1);
+  for (ItemId id : kPageZero)
+    if (id != kClock) {
+      EXPECT_FALSE(OnScreen(id)) << std::hex << id;
+    }
+  for (ItemId id : kPageOne) EXPECT_TRUE(OnScreen(id)) << std::hex << id;
+  EXPECT_TRUE(OnScreen(kBarBox));
+
+  // 标签9 made visible while its page is away: it waits for page 0.
+  WriteBool(kMainWindow, kDewPointLabel, prop::kVisible, true);
+  EXPECT_FALSE(OnScreen(kDewPointLabel));
+
+  ChoosePage(0);
+  for (ItemId id : kPageZero)
+    if (id != kClock) {
+      EXPECT_TRUE(OnScreen(id)) << std::hex << id;
+    }
+  for (ItemId id : kPageOne) EXPECT_FALSE(OnScreen(id)) << std::hex << id;
+  EXPECT_TRUE(OnScreen(kDewPointLabel));
+  for (ItemId id : kQuantityLabels)
+    if (id != kDewPointLabel) {
+      EXPECT_FALSE(OnScreen(id)) << std::hex << id;
+    }
+}
+
+TEST_F(RealBlockTest, LabelShownOnTheOtherPageAppearsWithItsPage) {
+  WriteBool(kMainWindow, kPressureTitle, prop::kVisible, false);
+  WriteBool(kMainWindow, kPressureTitle, prop::kVisible, true);
+  EXPECT_FALSE(OnScreen(kPressureTitle));
+  ChoosePage(1);
+  EXPECT_TRUE(OnScreen(kPressureTitle));
+  // Hidden while its page is current, it stays hidden across a round trip.
+  WriteBool(kMainWindow, kPressureTitle, prop::kVisible, false);
+  ChoosePage(0);
+  ChoosePage(1);
+  EXPECT_FALSE(OnScreen(kPressureTitle));
+}
+
+TEST_F(RealBlockTest, PageFocusGoesToTheCloseButtonAndStaysOnAPageWithoutAFocusableChild) {
+  platform::Widget* valueBox = WidgetOf(kMainWindow, kValueBox);
+  ASSERT_NE(valueBox, nullptr);
+  ClickCentre(*valueBox);
+  platform::ProcessPendingEvents();
+  ASSERT_EQ(FocusedItem(), kValueBox);
+
+  // Page 1's direct children are a group box, labels, a picture and a link:
+  // none takes the focus there, and no entry box of the group got it.
+  ChoosePage(1);
+  for (ItemId id : kPageOne) EXPECT_NE(FocusedItem(), id);
+  EXPECT_EQ(CountOf(Handler::onHighlightBar), 0) << "编辑框20 did not gain the focus";
+
+  ChoosePage(0);
+  EXPECT_EQ(FocusedItem(), kCloseButton);
+}
+
+// ---- Menu.
+
+TEST_F(RealBlockTest, MenuCommandsRaiseTheClickOfTheirItemAndOthersAreIgnored) {
+  EXPECT_TRUE(platform::testing::ChooseMenuCommand(MainTop(), kExitCommand));
+  EXPECT_EQ(CountOf(Handler::onExitMenu), 1);
+  // Popups and ids outside the run or the command range reach no handler.
+  const std::size_t before = Seen().order.size();
+  const int ignored[] = {kFirstMenuCommand, kFirstMenuCommand + 2, kFirstMenuCommand + kMenuRunLength,
+                         kLastMenuCommand, kLastMenuCommand + 1, kFirstMenuCommand - 1};
+  for (int id : ignored) MainTop().onMenuCommand(id);
+  std::vector<Handler> after(Seen().order.begin() + static_cast<std::ptrdiff_t>(before), Seen().order.end());
+  std::erase(after, Handler::onClockTick);
+  EXPECT_TRUE(after.empty());
+  EXPECT_EQ(CountOf(Handler::onExitMenu), 1);
+}
+
+// ---- The About window, modal.
+
+TEST_F(RealBlockTest, AboutWindowIsModalTheClockTicksOnAndClosingRestoresTheMainWindow) {
+  struct Inside {
+    bool mainDisabled = false;
+    bool aboutShown = false;
+    int ticksBefore = 0;
+    int ticksAfter = 0;
+    std::string aboutText;
+  };
+  static Inside inside;
+  inside = {};
+  static int ticks = 0;
+  ticks = 0;
+  OnCall(Handler::onClockTick, [] { ++ticks; });
+  OnCall(Handler::onAboutOk, [] { Unload(kAboutWindow, kAboutOwnItem); });
+  OnCall(Handler::onAboutMenu, [] {
+    // Scheduled before the window opens; it runs inside the nested loop.
+    platform::PostDeferred([] {
+      inside.mainDisabled = ReadBool(kMainWindow, kMainOwnItem, prop::kDisabled);
+      inside.aboutShown = IsWindowLoaded(kAboutWindow) && ReadBool(kAboutWindow, kAboutOwnItem, prop::kVisible);
+      inside.aboutText = std::string(ReadText(kAboutWindow, kAboutText, editprop::kContent).view());
+      WriteText(kAboutWindow, kAboutText, editprop::kContent, "changed");
+      inside.ticksBefore = ticks;
+      platform::RunNestedLoop([] { return ticks < inside.ticksBefore + 3; });
+      inside.ticksAfter = ticks;
+      ClickCentre(*WidgetOf(kAboutWindow, kAboutOk));  // 确定
+    });
+    LoadModal(kAboutWindow, kAboutOwnItem);
+  });
+
+  ASSERT_FALSE(ReadBool(kMainWindow, kMainOwnItem, prop::kDisabled));
+  ASSERT_TRUE(platform::testing::ChooseMenuCommand(MainTop(), kAboutCommand));
+  // The command returned once the About window had closed.
+  EXPECT_TRUE(inside.aboutShown);
+  EXPECT_TRUE(inside.mainDisabled);
+  EXPECT_GE(inside.ticksAfter, inside.ticksBefore + 3) << "时钟1 ticks in the nested loop";
+  EXPECT_FALSE(inside.aboutText.empty());
+  EXPECT_EQ(CountOf(Handler::onAboutOk), 1);
+  EXPECT_FALSE(IsWindowLoaded(kAboutWindow));
+  EXPECT_FALSE(ReadBool(kMainWindow, kMainOwnItem, prop::kDisabled));
+
+  // Opened again it shows the stored text, not the one written last time.
+  const std::string firstText = inside.aboutText;
+  ASSERT_TRUE(platform::testing::ChooseMenuCommand(MainTop(), kAboutCommand));
+  EXPECT_EQ(inside.aboutText, firstText);
+  EXPECT_EQ(CountOf(Handler::onAboutOk), 2);
+  EXPECT_FALSE(ReadBool(kMainWindow, kMainOwnItem, prop::kDisabled));
+}
+
+// ---- The end.
+
+TEST_F(RealBlockTest, ClosingTheMainWindowEndsTheLoopWithZero) {
+  platform::PostDeferred([] { platform::testing::RequestClose(*LiveTopWindow(kMainWindow)); });
+  EXPECT_EQ(RunMessageLoop(), 0);
+  EXPECT_FALSE(IsWindowLoaded(kMainWindow));
+}
+
+// ---- Property rows on the stored controls.
+
+TEST_F(RealBlockTest, ComboSelectionClampsAndFollowsTheUser) {
+  WriteInt(kMainWindow, kMeasureList, comboprop::kSelection, 99);
+  EXPECT_EQ(ReadInt(kMainWindow, kMeasureList, comboprop::kSelection), 5) << "six items: the last";
+  auto* combo = dynamic_cast<platform::ComboControl*>(WidgetOf(kMainWindow, kMeasureList));
+  ASSERT_NE(combo, nullptr);
+  platform::testing::ChooseItem(*combo, 2);
+  platform::ProcessPendingEvents();
+  EXPECT_EQ(ReadInt(kMainWindow, kMeasureList, comboprop::kSelection), 2);
+  EXPECT_EQ(CountOf(Handler::onMeasureSelected), 1) << "the user's choice raises event 0 once";
+}
+
+TEST_F(RealBlockTest, EmptyEntryBoxReadsNullAndNullEmptiesIt) {
+  ChoosePage(1);
+  EXPECT_EQ(ReadText(kMainWindow, kBarBox, editprop::kContent).get(), nullptr);
+  WriteText(kMainWindow, kBarBox, editprop::kContent, "1.5");
+  EXPECT_EQ(ReadText(kMainWindow, kBarBox, editprop::kContent).view(), "1.5");
+  WriteText(kMainWindow, kBarBox, editprop::kContent, nullptr);
+  EXPECT_EQ(ReadText(kMainWindow, kBarBox, editprop::kContent).get(), nullptr);
+}
+
+TEST_F(RealBlockTest, GeometryWritesAreClamped) {
+  struct Case {
+    const char* name;
+    int index;
+    std::int32_t written, read;
+  };
+  const Case cases[] = {
+      {"width negative", prop::kWidth, -5, 0},
+      {"left above the limit", prop::kLeft, 40000, 32627},
+      {"top below the limit", prop::kTop, -40000, -32627},
+  };
+  for (const Case& c : cases) {
+    WriteInt(kMainWindow, kCloseButton, c.index, c.written);
+    EXPECT_EQ(ReadInt(kMainWindow, kCloseButton, c.index), c.read) << c.name;
+  }
+}
+
+TEST_F(RealBlockTest, LabelFontSubFields) {
+  auto readField = [](int field) { return ReadProperty(kMainWindow, kRelativeLabel, labelprop::kFont, field); };
+  EXPECT_EQ(readField(fontfield::kBold), 0u) << "weight 400";
+  EXPECT_EQ(readField(fontfield::kSize), 12u) << "16 px at 96 dpi";
+  EXPECT_EQ(TextResult(readField(fontfield::kFace)).view(), Gbk("宋体"));
+
+  WriteProperty(kMainWindow, kRelativeLabel, labelprop::kFont, fontfield::kBold, 1, 0);
+  EXPECT_EQ(readField(fontfield::kBold), 1u);
+  EXPECT_EQ(readField(fontfield::kSize), 12u) << "bold leaves the size";
+  WriteProperty(kMainWindow, kRelativeLabel, labelprop::kFont, fontfield::kSize, 9, 0);
+  EXPECT_EQ(readField(fontfield::kSize), 9u);
+  EXPECT_EQ(TextResult(readField(fontfield::kFace)).view(), Gbk("宋体"));
+}
+
+TEST_F(RealBlockTest, RecreatedEditBoxKeepsGeometryVisibilityTextAndFocus) {
+  platform::Widget* before = WidgetOf(kMainWindow, kValueBox);
+  UnitObject* oldObject = ObjectOf(kMainWindow, kValueBox);
+  ClickCentre(*before);
+  platform::ProcessPendingEvents();
+  ASSERT_EQ(FocusedItem(), kValueBox);
+  WriteText(kMainWindow, kValueBox, editprop::kContent, "42");
+  std::int32_t geometry[4];
+  for (int i = prop::kLeft; i <= prop::kHeight; ++i) geometry[i] = ReadInt(kMainWindow, kValueBox, i);
+
+  WriteBool(kMainWindow, kValueBox, editprop::kMultiLine, true);
+  platform::ProcessPendingEvents();
+
+  EXPECT_NE(ObjectOf(kMainWindow, kValueBox), oldObject) << "a new control";
+  EXPECT_TRUE(ReadBool(kMainWindow, kValueBox, editprop::kMultiLine));
+  for (int i = prop::kLeft; i <= prop::kHeight; ++i) EXPECT_EQ(ReadInt(kMainWindow, kValueBox, i), geometry[i]) << i;
+  EXPECT_TRUE(OnScreen(kValueBox));
+  EXPECT_EQ(ReadText(kMainWindow, kValueBox, editprop::kContent).view(), "42");
+  EXPECT_EQ(FocusedItem(), kValueBox);
+  // The new control answers the user: typing goes into it.
+  platform::testing::TypeText(*WidgetOf(kMainWindow, kValueBox), "7");
+  EXPECT_EQ(ReadText(kMainWindow, kValueBox, editprop::kContent).view().find('7') != std::string_view::npos, true);
+}
+
+TEST_F(RealBlockTest, MenuCaptionWriteWithTheSameTextKeepsTheMenu) {
+  const int before = MenuBarBuildsForTesting();
+  const std::string exit = Gbk("退出");
+  WriteText(kMainWindow, kExitMenuItem, menuprop::kCaption, exit.c_str());
+  EXPECT_EQ(MenuBarBuildsForTesting(), before);
+  EXPECT_EQ(platform::testing::FindMenuItem(MainTop(), kExitCommand).text, exit);
+  const std::string quit = Gbk("退出程序");
+  WriteText(kMainWindow, kExitMenuItem, menuprop::kCaption, quit.c_str());
+  EXPECT_EQ(MenuBarBuildsForTesting(), before + 1);
+  EXPECT_EQ(platform::testing::FindMenuItem(MainTop(), kExitCommand).text, quit);
+}
+
+}  // namespace
+}  // namespace realblock_test
