@@ -38,6 +38,19 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint local) {
   QCoreApplication::sendEvent(target, &event);
 }
 
+// The toolkit moves the focus on a press only for presses from the window
+// system; a click made here focuses as a real one would: the innermost
+// widget under the pointer that takes the focus by clicking, up to its window.
+void GiveClickFocus(QWidget* target) {
+  for (QWidget* w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    if (!w->isEnabled()) return;
+    if (w->focusPolicy() & Qt::ClickFocus) {
+      w->setFocus(Qt::MouseFocusReason);
+      return;
+    }
+  }
+}
+
 QAction* FindAction(QWidget* root, int commandId) {
   if (!root) return nullptr;
   for (QMenuBar* bar : root->findChildren<QMenuBar*>()) {
@@ -106,6 +119,7 @@ void Click(Widget& w, int x, int y) {
   QWidget* target = root->childAt(x, y);
   if (!target) target = root;
   const QPoint local = target->mapFrom(root, QPoint(x, y));
+  GiveClickFocus(target);
   SendMouse(target, QEvent::MouseButtonPress, local);
   SendMouse(target, QEvent::MouseButtonRelease, local);
 }
