@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from launch to the first painted main window, and
 # resident memory at that moment, for Rorimet against a bare toolkit window
-# built by this script. Median of several alternating runs under Xvfb.
+# built by this script (and, for reference, the same window drawing a line
+# in each of the program's CJK fonts). Median of several alternating runs
+# under Xvfb.
 #   bench/startup.sh [build-dir] [runs]
 set -euo pipefail
 build=$(realpath "${1:-build/bench}")
@@ -20,14 +22,16 @@ work=$1; runs=$2; shift 2
 measure() {  # name binary
   local report="$work/report"
   rm -f "$report"
-  local start end
+  local start end name=$1
+  shift
   start=$(date +%s%N)
-  RORIMET_FIRST_PAINT_REPORT="$report" "$2" >/dev/null 2>&1 || true
+  RORIMET_FIRST_PAINT_REPORT="$report" "$@" >/dev/null 2>&1 || true
   read -r end rss < "$report"
-  echo "$1 $(( (end - start) / 1000 )) $rss" >> "$work/results"
+  echo "$name $(( (end - start) / 1000 )) $rss" >> "$work/results"
 }
 for ((i = 0; i < runs; i++)); do
   measure bare "$work/bare_window"
+  measure bare-cjk "$work/bare_window" --cjk
   measure rorimet "$1"
 done
 INNER
@@ -35,10 +39,13 @@ chmod +x "$work/measure.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/measure.sh" "$work" "$runs" "$program"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-bare_us=$(awk '$1=="bare"{print $2}' "$work/results" | median)
-rori_us=$(awk '$1=="rorimet"{print $2}' "$work/results" | median)
-bare_kb=$(awk '$1=="bare"{print $3}' "$work/results" | median)
-rori_kb=$(awk '$1=="rorimet"{print $3}' "$work/results" | median)
+figure() { awk -v n="$1" -v c="$2" '$1==n{print $c}' "$work/results" | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2f", a/b}'; }
 echo "runs: $runs each"
-echo "first paint (median): bare ${bare_us} us, rorimet ${rori_us} us, ratio $(awk -v a="$rori_us" -v b="$bare_us" 'BEGIN{printf "%.2f", a/b}')"
-echo "resident memory (median): bare ${bare_kb} kB, rorimet ${rori_kb} kB, ratio $(awk -v a="$rori_kb" -v b="$bare_kb" 'BEGIN{printf "%.2f", a/b}')"
+for column in 2 3; do
+  unit=$([[ $column == 2 ]] && echo us || echo kB)
+  what=$([[ $column == 2 ]] && echo "launch to first paint" || echo "resident memory at first paint")
+  bare=$(figure bare $column); cjk=$(figure bare-cjk $column); rori=$(figure rorimet $column)
+  echo "$what (median): bare $bare $unit, bare with CJK text $cjk $unit, rorimet $rori $unit;" \
+       "rorimet/bare $(ratio "$rori" "$bare"), rorimet/bare-cjk $(ratio "$rori" "$cjk")"
+done

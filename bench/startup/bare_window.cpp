@@ -1,5 +1,8 @@
-// The yardstick of the start-up benchmark: a bare toolkit window of the
+// The yardsticks of the start-up benchmark: a bare toolkit window of the
 // main window's size that reports its first paint the same way Rorimet does.
+// With --cjk it also draws one line in each of the program's two CJK faces
+// (the 12 px sans default and the Song face), which isolates what the fonts
+// alone cost.
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
@@ -22,9 +25,21 @@ long ResidentKb() {
 }
 
 class BareWindow : public QWidget {
+ public:
+  bool drawCjk = false;
+
  protected:
   void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), palette().window());
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    if (drawCjk) {
+      painter.drawText(10, 20, QString::fromUtf8("\xE6\xB9\xBF\xE5\xBA\xA6"));  // 湿度
+      QFont song;
+      song.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")});
+      song.setPixelSize(16);
+      painter.setFont(song);
+      painter.drawText(10, 50, QString::fromUtf8("\xE6\xB9\xBF\xE5\xBA\xA6"));
+    }
     if (reported_) return;
     reported_ = true;
     timespec now{};
@@ -47,6 +62,13 @@ class BareWindow : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   BareWindow window;
+  if (argc > 1 && QString::fromLatin1(argv[1]) == QLatin1String("--cjk")) {
+    window.drawCjk = true;
+    QFont sans;
+    sans.setFamilies({QStringLiteral("Noto Sans CJK SC")});
+    sans.setPixelSize(12);
+    QApplication::setFont(sans);
+  }
   window.setWindowTitle("Bare");
   window.resize(776, 646);
   window.show();

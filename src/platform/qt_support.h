@@ -64,6 +64,9 @@ QFont ToQFont(const FontSpec* spec);
 /// 0x00BBGGRR; kDefaultColour is the palette's button-face colour.
 QColor ToQColor(Colour colour);
 
+/// The start-up measurement hook (first_paint.cpp).
+void NoteFirstPaint();
+
 }  // namespace detail
 }  // namespace platform
 

@@ -45,6 +45,10 @@ class WindowRoot : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override { Layout(); }
+  void paintEvent(QPaintEvent* e) override {
+    QWidget::paintEvent(e);
+    detail::NoteFirstPaint();
+  }
   void closeEvent(QCloseEvent* e) override {
     TopWindow* w = window;
     if (w && w->onCloseRequested && !w->onCloseRequested()) {
