@@ -1,5 +1,7 @@
 #include "values/to_number.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -64,6 +66,8 @@ struct NumberExtent {
 constexpr int kMaxSignificandDigits = 19;
 constexpr std::uint64_t kExactIntegerLimit = 1ull << 53;
 constexpr long kExactPowerLimit = 22;
+// 5^27 is the largest power of five below 2^63.
+constexpr long kWidePowerLimit = 27;
 
 void AddDigit(int digit, bool afterPoint, NumberExtent& n) {
   if (n.significantDigits == 0 && digit == 0) {
@@ -79,17 +83,81 @@ void AddDigit(int digit, bool afterPoint, NumberExtent& n) {
   if (afterPoint) ++n.fractionDigits;
 }
 
-// Clinger's fast path: an integer below 2^53 times or divided by an exact
-// power of ten is one correctly rounded operation.
-bool ConvertExactly(const NumberExtent& n, double& value) {
-  if (n.manyDigits || n.significand > kExactIntegerLimit) return false;
+constexpr std::uint64_t PowerOfFive(long k) { return k == 0 ? 1 : 5 * PowerOfFive(k - 1); }
+
+constexpr auto kPowersOfFive = [] {
+  std::array<std::uint64_t, kWidePowerLimit + 1> powers{};
+  for (long k = 0; k <= kWidePowerLimit; ++k) powers[k] = PowerOfFive(k);
+  return powers;
+}();
+
+using Wide = unsigned __int128;
+
+// 2^k for k within the normal range, built from its bits.
+double PowerOfTwo(int k) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(1023 + k) << 52);
+}
+
+int BitLength(Wide n) {
+  const auto high = static_cast<std::uint64_t>(n >> 64);
+  return high ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(n));
+}
+
+// n × 2^binaryPower rounded to the nearest double, ties to even; `sticky`
+// says that n was cut from a larger value (a remainder below its last bit).
+// The caller keeps the result within the normal range.
+double RoundWide(Wide n, bool sticky, int binaryPower) {
+  const int shift = BitLength(n) - 53;
+  if (shift <= 0)  // n < 2^53 and exact: nothing was cut
+    return static_cast<double>(static_cast<std::uint64_t>(n)) * PowerOfTwo(binaryPower);
+  auto mantissa = static_cast<std::uint64_t>(n >> shift);
+  const Wide rest = n & ((Wide{1} << shift) - 1);
+  const Wide half = Wide{1} << (shift - 1);
+  if (rest > half || (rest == half && (sticky || (mantissa & 1)))) ++mantissa;  // 2^53 at most: exact
+  return static_cast<double>(mantissa) * PowerOfTwo(shift + binaryPower);
+}
+
+// The correctly rounded double nearest w × 10^power, for w > 0 below 2^64 and
+// |power| up to 27, without from_chars: 10^power = 5^power × 2^power, and the
+// product or quotient by 5^|power| is exact in 128 bits (or has its
+// remainder noted), so one final rounding is the only one. Results lie
+// between 1e-27 and 2e46: never subnormal, never out of range.
+double ConvertWide(std::uint64_t w, long power) {
+  if (power >= 0) return RoundWide(Wide{w} * kPowersOfFive[power], false, static_cast<int>(power));
+  // w shifted to the top of 64 bits, then 64 more, keeps 64 or more bits in
+  // the quotient: enough to round with the remainder as the sticky bit.
+  const int lead = std::countl_zero(w);
+  const Wide numerator = Wide{w << lead} << 64;
+  const std::uint64_t divisor = kPowersOfFive[-power];
+  const Wide quotient = numerator / divisor;
+  const bool sticky = numerator - quotient * divisor != 0;
+  return RoundWide(quotient, sticky, static_cast<int>(power) - 64 - lead);
+}
+
+// w × 10^power as the correctly rounded double when that can be had without
+// from_chars: Clinger's fast path (an integer below 2^53 times or divided by
+// an exact power of ten is one correctly rounded operation), else the
+// 128-bit product or quotient. False when |power| is too large for either.
+bool ConvertExactly(std::uint64_t w, long power, double& value) {
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const long power = n.exponent - n.fractionDigits;
-  if (power > kExactPowerLimit || power < -kExactPowerLimit) return false;
-  const auto w = static_cast<double>(n.significand);
-  value = power >= 0 ? w * kPowers[power] : w / kPowers[-power];
+  if (w <= kExactIntegerLimit && power <= kExactPowerLimit && power >= -kExactPowerLimit) {
+    const auto x = static_cast<double>(w);
+    value = power >= 0 ? x * kPowers[power] : x / kPowers[-power];
+    return true;
+  }
+  if (w == 0) {
+    value = 0.0;
+    return true;
+  }
+  if (power > kWidePowerLimit || power < -kWidePowerLimit) return false;
+  value = ConvertWide(w, power);
+  return true;
+}
+
+bool ConvertExactly(const NumberExtent& n, double& value) {
+  if (n.manyDigits || !ConvertExactly(n.significand, n.exponent - n.fractionDigits, value)) return false;
   if (n.negative) value = -value;
   return true;
 }
@@ -190,6 +258,65 @@ double ConvertRewritten(const NumberExtent& n) {
   return value;
 }
 
+bool IsDigitByte(unsigned char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// Counts the significant digits of a mantissa in plain ASCII: the digits from
+// the first non-zero one on.
+long SignificantDigits(const unsigned char* p, const unsigned char* end) {
+  while (p < end && (*p == '0' || *p == '.')) ++p;
+  long count = 0;
+  for (; p < end; ++p) count += IsDigitByte(*p);
+  return count;
+}
+
+// The number at the start of a text of plain ASCII bytes, which is what users
+// type nearly always: one pass, no folding, no copy. Gives up (false) when a
+// byte of 0x80 or more is met where the number could go on (a full-width
+// character may continue it) and when the number has more than 19
+// significant digits or a power of ten beyond the exact conversions; the
+// folding reader takes the text then.
+bool ReadPlainNumber(const unsigned char* p, double& value) {
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  const unsigned char* const mantissa = p;
+  std::uint64_t w = 0;  // wraps past 19 digits; then unused
+  for (; IsDigitByte(*p); ++p) w = w * 10 + (*p - '0');
+  const unsigned char* const integerEnd = p;
+  long fractionDigits = 0;
+  if (*p == '.') {
+    const unsigned char* const fraction = ++p;
+    for (; IsDigitByte(*p); ++p) w = w * 10 + (*p - '0');
+    fractionDigits = p - fraction;
+  }
+  if (*p >= 0x80) return false;
+  const long digits = (integerEnd - mantissa) + fractionDigits;
+  if (digits == 0) {  // no number: a sign or point alone, or text
+    value = 0.0;
+    return true;
+  }
+  if (digits > kMaxSignificandDigits && SignificantDigits(mantissa, p) > kMaxSignificandDigits) return false;
+
+  long exponent = 0;
+  const unsigned char letter = *p | 0x20;  // e, E, d and D
+  if (letter == 'e' || letter == 'd') {
+    const unsigned char* q = p + 1;
+    bool negativeExponent = false;
+    if (*q == '+' || *q == '-') negativeExponent = *q++ == '-';
+    if (IsDigitByte(*q)) {
+      long e = 0;
+      for (; IsDigitByte(*q); ++q)
+        if (e <= kExponentLimit) e = e * 10 + (*q - '0');
+      if (e > kExponentLimit) e = kExponentBeyondLimit;
+      exponent = negativeExponent ? -e : e;
+    }
+    if (*q >= 0x80) return false;
+  }
+  if (!ConvertExactly(w, exponent - fractionDigits, value)) return false;
+  if (negative) value = -value;
+  return true;
+}
+
 }  // namespace
 
 std::string NormalizeFullWidth(const char* text, bool dropBlanks) {
@@ -207,6 +334,8 @@ std::string NormalizeFullWidth(const char* text, bool dropBlanks) {
 
 double TextToNumber(const char* text) {
   if (!text) return 0.0;
+  double value;
+  if (ReadPlainNumber(reinterpret_cast<const unsigned char*>(text), value)) return value;
   NumberExtent n;
   if (!FindNumber(reinterpret_cast<const unsigned char*>(text), n)) return 0.0;
   double exact;
