@@ -38,17 +38,38 @@ const std::vector<double>& Values() {
   return values;
 }
 
-// The texts a user types: the same values written with 1 to 17 digits.
+// The same text in GBK full-width characters, as a Chinese input method
+// types it: every printable ASCII character c becomes 0xA3, c + 0x80.
+std::string FullWidth(const char* ascii) {
+  std::string out;
+  for (const char* p = ascii; *p; ++p) {
+    out.push_back('\xA3');
+    out.push_back(static_cast<char>(*p + 0x80));
+  }
+  return out;
+}
+
+// The texts a user types: the same values written with 1 to 17 digits;
+// one in sixteen in full-width characters, one in sixteen followed by a unit
+// or other text.
 const std::vector<std::string>& Texts() {
   static const std::vector<std::string> texts = [] {
+    static const char* const kTrailing[] = {" kPa", "%", "abc", "\xA1\xE6" /* ℃ */};
     std::vector<std::string> t;
     t.reserve(kInputCount);
     char buffer[64];
     int digits = 1;
+    std::size_t i = 0;
     for (double x : Values()) {
       std::snprintf(buffer, sizeof buffer, "%.*g", digits, x);
-      t.emplace_back(buffer);
+      if (i % 16 == 5)
+        t.push_back(FullWidth(buffer));
+      else if (i % 16 == 11)
+        t.push_back(buffer + std::string(kTrailing[i / 16 % 4]));
+      else
+        t.emplace_back(buffer);
       digits = digits % 17 + 1;
+      ++i;
     }
     return t;
   }();
