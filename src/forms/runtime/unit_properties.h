@@ -1,23 +1,12 @@
 #pragma once
-// Unit property indices the runtime itself reads or writes.
+// Unit property indices the runtime itself reads or writes (they live with
+// their units), and the runtime's own numbering of menu commands and controls.
+
+#include "forms/units/menu.h"
+#include "forms/units/tab.h"
+#include "forms/units/window.h"
 
 namespace forms {
-
-namespace windowprop {
-inline constexpr int kStartPosition = 18;  // 0 stored place, 1 centred, 2 minimized, 3 maximized
-inline constexpr int kCentred = 1;
-}  // namespace windowprop
-
-namespace tabprop {
-inline constexpr int kCurrentPage = 12;
-}  // namespace tabprop
-
-namespace menuprop {
-inline constexpr int kCaption = 0;
-inline constexpr int kChecked = 1;
-inline constexpr int kDisabled = 2;
-inline constexpr int kVisible = 3;
-}  // namespace menuprop
 
 /// Menu command ids: 20000 + the item's position in the menu run.
 inline constexpr int kFirstMenuCommand = 20000;

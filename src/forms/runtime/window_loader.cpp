@@ -141,6 +141,17 @@ void RaiseFocusEvent(WindowId id) {
   }
 }
 
+/// A modal window over a topmost parent would vanish behind it: it becomes
+/// topmost too.
+void KeepAboveTopmostParent(LiveWindow& window, WindowId parent) {
+  LiveWindow* owner = parent != 0 ? FindLive(parent) : nullptr;
+  UnitObject* parentObject = owner ? owner->Object(0) : nullptr;
+  UnitObject* object = window.Object(0);
+  if (!parentObject || !object) return;
+  constexpr int kTopmost = windowprop::kAlwaysOnTop - prop::kFirstUnitProperty;
+  if (parentObject->Get(kTopmost).number == 1) object->Set(kTopmost, PropertyValue::Number(1));
+}
+
 /// Steps 1-11: live objects created, placed, shown; false on failure.
 bool Build(LiveWindow& window, platform::TopWindow* owner) {
   SuspendEvents();
@@ -203,7 +214,7 @@ int LoadWindowObject(WindowId id, WindowId parent, bool modal, bool viaService) 
   const bool storedVisible = (form->Items().Control(0).StateFlags() & state::kVisible) != 0;
   if (storedVisible) {
     const bool centred = live->objects[0]->Get(windowprop::kStartPosition - prop::kFirstUnitProperty).number ==
-                         static_cast<std::uint64_t>(windowprop::kCentred);
+                         static_cast<std::uint64_t>(startpos::kCentred);
     live->Top()->ShowWindow(centred);
     RaiseFocusEvent(id);
     live = FindLive(id);
@@ -221,7 +232,10 @@ int LoadWindowObject(WindowId id, WindowId parent, bool modal, bool viaService) 
 
   if (viaService && storedVisible) {
     live->firstShowPending = false;
-    if (modal) RunModalLoop(id);
+    if (modal) {
+      KeepAboveTopmostParent(*live, parent);
+      RunModalLoop(id);
+    }
   }
   return 0;
 }
