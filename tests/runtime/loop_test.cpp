@@ -4,6 +4,7 @@
 
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
+#include "forms/runtime/unit_properties.h"
 #include "platform/event_loop.h"
 #include "platform/window.h"
 #include "test_block.h"
@@ -91,6 +92,31 @@ TEST_F(LoopTest, ModalWindowRestoresADisabledStateAsItWas) {
   platform::PostDeferred([] { Unload(kDialog); });
   EXPECT_EQ(LoadWindow({kDialog, 0, true}), 0);
   EXPECT_FALSE(main->IsEnabled());
+}
+
+TEST_F(LoopTest, ModalWindowOverATopmostParentIsTopmostToo) {
+  struct Case {
+    const char* name;
+    bool parentTopmost;
+    WindowId parent;
+    bool dialogTopmost;
+  };
+  const Case cases[] = {
+      {"topmost parent", true, kMain, true},
+      {"ordinary parent", false, kMain, false},
+      {"topmost window, parent not given", true, 0, false},
+  };
+  for (const Case& c : cases) {
+    WriteBool(kMain, kOwnItem, windowprop::kAlwaysOnTop, c.parentTopmost);
+    bool topmostInside = !c.dialogTopmost;
+    platform::PostDeferred([&] {
+      topmostInside = ReadBool(kDialog, kOwnItem, windowprop::kAlwaysOnTop);
+      Unload(kDialog);
+    });
+    EXPECT_EQ(LoadWindow({kDialog, c.parent, true}), 0) << c.name;
+    EXPECT_EQ(topmostInside, c.dialogTopmost) << c.name;
+    EXPECT_EQ(ReadBool(kMain, kOwnItem, windowprop::kAlwaysOnTop), c.parentTopmost) << c.name << ": parent unchanged";
+  }
 }
 
 TEST_F(LoopTest, IdleRoutinesRunLastFirstAndLeaveWithTheirWindow) {
