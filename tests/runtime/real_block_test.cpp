@@ -455,7 +455,7 @@ TEST_F(RealBlockTest, RecreatedEditBoxKeepsGeometryVisibilityTextAndFocus) {
   EXPECT_EQ(FocusedItem(), kValueBox);
   // The new control answers the user: typing goes into it.
   platform::testing::TypeText(*WidgetOf(kMainWindow, kValueBox), "7");
-  EXPECT_EQ(ReadText(kMainWindow, kValueBox, editprop::kContent).view().find('7') != std::string_view::npos, true);
+  EXPECT_NE(ReadText(kMainWindow, kValueBox, editprop::kContent).view().find('7'), std::string_view::npos);
 }
 
 TEST_F(RealBlockTest, MenuCaptionWriteWithTheSameTextKeepsTheMenu) {
