@@ -1,14 +1,68 @@
-// Any bytes as a text for ToNumber: no crash, no sanitizer report, and the
-// folding never disagrees with the parse of the folded text.
+// Any bytes as a text for ToNumber: no crash, no sanitizer report, the
+// folding never disagrees with the parse of the folded text, and the value is
+// the one std::from_chars reads from the number in the folded text (rewritten
+// with the letter e and the clamped exponent), which checks the fast exact
+// conversions against the library's.
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "values/arg_value.h"
 #include "values/to_number.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number at the start of an ASCII text by the plain grammar, read
+// character by character, converted by from_chars. Out of range gives
+// infinity or zero by the magnitude the text spells.
+double Reference(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::string number;
+  bool point = false, digit = false;
+  for (; i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
+    point |= text[i] == '.';
+    digit |= IsDigit(text[i]);
+    number.push_back(text[i]);
+  }
+  if (!digit) return 0.0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    std::size_t j = i + 1;
+    bool negativeExponent = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
+    if (j < text.size() && IsDigit(text[j])) {
+      long exponent = 0;
+      for (; j < text.size() && IsDigit(text[j]); ++j) exponent = std::min(exponent * 10 + (text[j] - '0'), 5201L);
+      number += (negativeExponent ? "e-" : "e") + std::to_string(exponent);
+    }
+  }
+  double value = 0.0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large or too small: by the decimal power of the first non-zero
+    // digit, counted in the text.
+    const std::size_t e = std::min(number.find('e'), number.size());
+    const std::size_t pointAt = std::min(number.find('.'), e);
+    const std::size_t first = number.find_first_of("123456789");
+    long power = first < pointAt ? static_cast<long>(pointAt - first) - 1 : -static_cast<long>(first - pointAt);
+    if (e < number.size()) power += std::stol(number.substr(e + 1));
+    value = power > 0 ? HUGE_VAL : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);  // zero-terminated copy
@@ -17,5 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double viaFolded = values::TextToNumber(folded.c_str());
   const bool same = (std::isnan(direct) && std::isnan(viaFolded)) || direct == viaFolded;
   if (!same) std::abort();
+
+  // from_chars stops at a zero byte like the program does.
+  const double expected = Reference(std::string(folded.c_str()));
+  if (!(direct == expected && std::signbit(direct) == std::signbit(expected))) {
+    std::fprintf(stderr, "%s: %.17g, from_chars %.17g\n", folded.c_str(), direct, expected);
+    std::abort();
+  }
   return 0;
 }
