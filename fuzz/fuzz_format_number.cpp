@@ -1,7 +1,8 @@
 // Bytes as a double, a count of decimals and a thousands flag for
 // FormatNumber: no crash, no sanitizer report. For a finite value written
 // without decimals, ToNumber of the text gives the value cut to 13
-// significant digits (the 17-digit decimal cut by its fourteenth digit).
+// significant digits (the 17-digit decimal cut by its fourteenth digit); with
+// decimals, the rounded value cut the same way.
 
 #include <cmath>
 #include <cstdint>
@@ -49,6 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char* withDecimals = values::FormatNumber(value, size >= 10 ? std::optional<std::int32_t>(decimals) : std::nullopt,
                                             thousands);
   if (!withDecimals || !*withDecimals) std::abort();
+  // Read back without its commas, the rounded text gives the rounded value
+  // cut to 13 digits: the zero fill and the grouping add no value.
+  if (size >= 10) {
+    const double rounded = values::RoundToDecimals(value, decimals);
+    std::string ungrouped;
+    for (const char* p = withDecimals; *p; ++p)
+      if (*p != ',') ungrouped.push_back(*p);
+    if (std::isfinite(rounded) && values::TextToNumber(ungrouped.c_str()) != CutTo13Digits(rounded)) {
+      std::fprintf(stderr, "rounded: %.17g with %d -> %s\n", value, decimals, withDecimals);
+      std::abort();
+    }
+  }
   values::FreeBlock(withDecimals);
 
   char* plain = values::FormatNumber(value, std::nullopt, false);
