@@ -53,6 +53,17 @@ const NumberCase kNumberCases[] = {
     {"correctly rounded", "0.1", 0.1},
     {"many digits", "3.14159265358979323846264338327950288", 3.141592653589793},
     {"full-width letters inside", "１Ｅ＋２", 100},
+    // Long significands and halfway cases: the exact paths must round to even.
+    {"2^53 + 1 is a tie, rounds to even", "9007199254740993", 9007199254740992.0},
+    {"2^53 + 3 is a tie, rounds up to even", "9007199254740995", 9007199254740996.0},
+    {"just above the tie rounds up", "9007199254740993.0000001", 9007199254740994.0},
+    {"nineteen digits", "1234567890123456789", 1234567890123456768.0},
+    {"nineteen digits with a point", "0.1234567890123456789", 0.1234567890123456789},
+    {"twenty digits", "12345678901234567890", 12345678901234567168.0},
+    {"power of ten beyond 22", "1e23", 1e23},
+    {"small power beyond 22", "3e-25", 3e-25},
+    {"exponent clamped to 5201", "1e999999", HUGE_VAL},
+    {"negative exponent clamped", "1e-999999", 0},
 };
 
 TEST(ToNumber, TextTable) {
