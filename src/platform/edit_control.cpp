@@ -172,6 +172,9 @@ void EditImpl::BuildEditor(const QString& content) {
   if (style.multiLine) {
     multi = new QPlainTextEdit(frame);
     multi->setFrameStyle(QFrame::NoFrame);
+    // Native multi-line edit boxes keep only a hair of margin; the stored
+    // boxes are sized for that.
+    multi->document()->setDocumentMargin(1);
     multi->setPlainText(content);
     QObject::connect(multi, &QPlainTextEdit::textChanged, multi, [this] { Changed(); });
   } else {
