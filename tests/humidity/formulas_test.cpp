@@ -3,9 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "values/format_number.h"
+#include "values/owned_text.h"
 
 namespace humidity {
 namespace {
+
+// The value rounded to `decimals` places as FormatNumber writes it: the
+// reference tables are rounded values, so the rounded texts must agree.
+std::string Rounded(double v, int decimals) {
+  return std::string(values::OwnedText(values::FormatNumber(v, decimals, false)).view());
+}
 
 // Reference pressures are given to 3 decimals: tolerance half a unit there.
 constexpr double kPressureTolerance = 0.0005;
@@ -28,6 +38,9 @@ TEST(SaturationPressure, ReferenceValues) {
     EXPECT_NEAR(saturationPressureWater(r.t), r.water, kPressureTolerance) << r.t;
     EXPECT_NEAR(saturationPressureIce(r.t), r.ice, kPressureTolerance) << r.t;
     EXPECT_NEAR(saturationPressure(r.t), r.chosen, kPressureTolerance) << r.t;
+    EXPECT_EQ(Rounded(saturationPressureWater(r.t), 3), Rounded(r.water, 3)) << r.t;
+    EXPECT_EQ(Rounded(saturationPressureIce(r.t), 3), Rounded(r.ice, 3)) << r.t;
+    EXPECT_EQ(Rounded(saturationPressure(r.t), 3), Rounded(r.chosen, 3)) << r.t;
   }
 }
 
@@ -35,6 +48,7 @@ TEST(SaturationPressure, SwitchUsesTheTolerance) {
   EXPECT_NEAR(saturationPressure(1e-7), 611.856, kPressureTolerance);  // not above 0 °C
   EXPECT_NEAR(saturationPressure(2e-7), 611.459, kPressureTolerance);
   EXPECT_EQ(saturationPressureIce(-KelvinOffset), 0.0);  // T = 0: 10^-inf
+  EXPECT_EQ(saturationPressure(-KelvinOffset), 0.0);
 }
 
 struct BackwardRow {
@@ -50,6 +64,8 @@ TEST(DewPoint, ReferenceValues) {
   for (const auto& r : kBackwardRows) {
     EXPECT_NEAR(dewPointMagnus(r.e), r.magnus, kTemperatureTolerance) << r.e;
     EXPECT_NEAR(frostPointIce(r.e), r.frost, kTemperatureTolerance) << r.e;
+    EXPECT_EQ(Rounded(dewPointMagnus(r.e), 4), Rounded(r.magnus, 4)) << r.e;
+    EXPECT_EQ(Rounded(frostPointIce(r.e), 4), Rounded(r.frost, 4)) << r.e;
   }
 }
 
@@ -63,6 +79,7 @@ TEST(DewPoint, FrostPointIsTheExactInverseOfTheIceForm) {
 
 TEST(DewPoint, OutOfDomain) {
   EXPECT_TRUE(std::isnan(dewPointMagnus(0)));
+  EXPECT_EQ(Rounded(dewPointMagnus(0), 2), "-1.#IND");  // -inf / inf, an invalid operation
   EXPECT_TRUE(std::isnan(dewPointMagnus(-5)));
   EXPECT_EQ(frostPointIce(0), -KelvinOffset);
   EXPECT_TRUE(std::isnan(frostPointIce(-1)));
