@@ -74,6 +74,15 @@ const FormatCase kFormatCases[] = {
     {"negative carry", -0.99999999999999, kOmitted, false, "-1"},
     {"smallest subnormal", 4.9406564584124654e-324, kOmitted, false, "4.940656458412e-324"},
     {"exponent never grouped", 12345678901234, kOmitted, true, "1.234567890123e+013"},
+    {"three-digit negative exponent", 1e-100, kOmitted, false, "1e-100"},
+    {"three-digit positive exponent", -1.5e100, kOmitted, false, "-1.5e+100"},
+    {"small negative exponent form", -0.000012345, kOmitted, false, "-1.2345e-005"},
+    {"fourteenth digit 5 then fill", 1000000000000.5, 1, false, "1000000000001.0"},
+    {"carry to 1e13 with decimals", 9999999999999.7, 2, false, "1e+013"},
+    {"grouped four digits negative", -1234, 0, true, "-1,234"},
+    {"grouped three digits negative", -123, kOmitted, true, "-123"},
+    {"grouped zero fill", 1000, 2, true, "1,000.00"},
+    {"grouped below one", -0.5, 3, true, "-0.500"},
     // Decimals above 0: fixed form below 1e13, then the fill.
     {"small value fixed", 0.00001, 5, false, "0.00001"},
     {"small value fixed and filled", 0.00001, 7, false, "0.0000100"},
@@ -97,6 +106,7 @@ TEST(FormatNumber, NonFiniteTextsAreNeitherFilledNorGrouped) {
       {"minus infinity", -inf, "-1.#INF"},
       {"indefinite", IndefiniteNan(), "-1.#IND"},
       {"log of negative", NaturalLog(-1), "-1.#IND"},
+      {"negative base, fractional power", Power(-8, 1.0 / 3.0), "-1.#IND"},
       {"positive quiet NaN", quiet, "1.#QNAN"},
       {"negative NaN with payload", -std::nan("5"), "-1.#QNAN"},
   };

@@ -84,5 +84,13 @@ TEST(IndefiniteNan, IsTheNegativeDefaultQuietNan) {
   EXPECT_FALSE(IsIndefiniteNan(std::numeric_limits<double>::quiet_NaN()));
 }
 
+TEST(IndefiniteNan, IsWhatInvalidOperationsProduce) {
+  volatile double zero = 0.0, inf = kInf, minusOne = -1.0;
+  EXPECT_TRUE(IsIndefiniteNan(zero / zero));
+  EXPECT_TRUE(IsIndefiniteNan(inf - inf));
+  EXPECT_TRUE(IsIndefiniteNan(-inf / inf));
+  EXPECT_TRUE(IsIndefiniteNan(std::sqrt(minusOne)));
+}
+
 }  // namespace
 }  // namespace values

@@ -69,7 +69,7 @@ TEST(MemoryAllocateDeathTest, ExhaustionIsFatal) {
         SetHeapAllocatorForTesting(NoMemory);
         MemoryAllocate(4096, false);
       },
-      ::testing::ExitedWithCode(255), "错误信息：分配 4096 字节内存失败!\r\n");
+      ::testing::ExitedWithCode(255), "^运行时出错!\r\n\r\n错误信息：分配 4096 字节内存失败!\r\n$");
 }
 
 TEST(MemoryAllocateDeathTest, ExhaustionWhileFormattingIsFatal) {

@@ -100,6 +100,23 @@ TEST(NormalizeFullWidth, Folding) {
   EXPECT_EQ(TextToNumber("\x81\x35"), 0.0);
 }
 
+TEST(NormalizeFullWidth, Table) {
+  struct Case { const char* name; const char* gbk; bool dropBlanks; std::string folded; } cases[] = {
+      {"first of the full-width row", "\xA3\xA1", false, "!"},
+      {"last of the full-width row", "\xA3\xFE", false, "~"},
+      {"below the full-width row", "\xA3\xA0", false, "\xA3\xA0"},
+      {"beyond the full-width row", "\xA3\xFF", false, "\xA3\xFF"},
+      {"a neighbour of the tilde", "\xA1\xAC", false, "\xA1\xAC"},
+      {"ideographic space kept", "1\xA1\xA1" "2", false, "1 2"},
+      {"ideographic space dropped", "1\xA1\xA1" "2", true, "12"},
+      {"a pair that does not fold stays", "1\xA3\xA0\xA3\xA0", true, "1\xA3\xA0\xA3\xA0"},
+      {"tab is no blank", "1\t2 ", true, "1\t2"},
+      {"lone first byte with blanks dropped", " 7 \xB0", true, "7"},
+      {"empty", "", true, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NormalizeFullWidth(c.gbk, c.dropBlanks), c.folded) << c.name;
+}
+
 TEST(ToNumber, OtherTypes) {
   const float f = 0.1f;
   std::uint32_t fbits;
@@ -111,11 +128,21 @@ TEST(ToNumber, OtherTypes) {
       {"Short", ArgValue{0x0000FFFEu, 0, ValueType::Short}, -2},
       {"Int", ArgValue::FromInt(-7), -7},
       {"Long", ArgValue::FromPayload(static_cast<std::uint64_t>(-5000000000LL), ValueType::Long), -5000000000.0},
+      {"Long rounded to the nearest double", ArgValue::FromPayload(9007199254740993ull, ValueType::Long),
+       9007199254740992.0},
+      {"Long rounded up", ArgValue::FromPayload(9007199254740995ull, ValueType::Long), 9007199254740996.0},
+      {"largest Long", ArgValue::FromPayload(0x7FFFFFFFFFFFFFFFull, ValueType::Long), 9223372036854775808.0},
+      {"Float widened exactly", ArgValue{0x3DCCCCCDu, 0, ValueType::Float}, 0.100000001490116119384765625},
+      {"Short ignores the high half", ArgValue{0x12340005u, 0, ValueType::Short}, 5},
+      {"Bool read as a signed word", ArgValue{0xFFFFFFFFu, 0, ValueType::Bool}, -1},
       {"Float", ArgValue{fbits, 0, ValueType::Float}, static_cast<double>(0.1f)},
       {"Double", ArgValue::FromDouble(2.25), 2.25},
       {"Address unsigned", ArgValue{0xFFFFFFFFu, 0, ValueType::Address}, 4294967295.0},
       {"DateTime gives 0", ArgValue::FromDateTime(41765.5), 0},
       {"Omitted", ArgValue{}, 0},
+      {"ByteSet", ArgValue{0x1000, 0, ValueType::ByteSet}, 0},
+      {"Int array", ArgValue{0x1000, 0, ValueType(Code(ValueType::Int) | kArrayFlag)}, 0},
+      {"window reference", ArgValue::WindowRef(0x52010001, 0x06010001), 0},
       {"Text", ArgValue::FromText("3.5"), 3.5},
       {"null Text", ArgValue::FromText(nullptr), 0},
   };

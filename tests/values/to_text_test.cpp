@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "values/gbk.h"
@@ -31,6 +32,14 @@ TEST(ToText, Scalars) {
       {"float 6 digits", FloatArg(1234567.0f), "1.23457e+006"},
       {"float fixed", FloatArg(123456.0f), "123456"},
       {"float small", FloatArg(0.00001f), "1e-005"},
+      {"float fixed at 1e-4", FloatArg(0.0001f), "0.0001"},
+      {"float carry to exponent 6", FloatArg(999999.5f), "1e+006"},
+      {"float cut to 6 digits", FloatArg(3.14159265f), "3.14159"},
+      {"float negative small", FloatArg(-0.000012345f), "-1.2345e-005"},
+      {"double 13 digits, no exponent", ArgValue::FromDouble(123456789.5), "123456789.5"},
+      {"double negative zero", ArgValue::FromDouble(-0.0), "0"},
+      {"double tiny", ArgValue::FromDouble(1e-100), "1e-100"},
+      {"double indefinite", ArgValue::FromDouble(-std::numeric_limits<double>::quiet_NaN()), "-1.#IND"},
       {"Int", ArgValue::FromInt(-42), "-42"},
       {"Short", ArgValue{0xFFFFu, 0, ValueType::Short}, "-1"},
       {"Byte", ArgValue{0x1FFu, 0, ValueType::Byte}, "255"},
@@ -69,6 +78,14 @@ TEST(ToText, ByteSetsAndArrays) {
   const std::string shorts = Block(2, std::string("abcdefgh"));  // 2 elements of 2 bytes
   const auto shortArray = ValueType(Code(ValueType::Short) | kArrayFlag);
   EXPECT_EQ(Text(ArgValue::FromPointer(shorts.data(), shortArray)), "abcd");
+  const std::string ints = Block(2, std::string("ab\0\0cdef", 8));  // stops at the first zero byte
+  const auto intArray = ValueType(Code(ValueType::Int) | kArrayFlag);
+  EXPECT_EQ(Text(ArgValue::FromPointer(ints.data(), intArray)), "ab");
+  const std::string doubles = Block(1, std::string("12345678abc"));  // 1 element of 8 bytes
+  const auto doubleArray = ValueType(Code(ValueType::Double) | kArrayFlag);
+  EXPECT_EQ(Text(ArgValue::FromPointer(doubles.data(), doubleArray)), "12345678");
+  const std::string noBytes = Block(0, std::string("abc"));
+  EXPECT_EQ(ToText(ArgValue::FromPointer(noBytes.data(), ValueType::ByteSet)), nullptr);
   const auto textArray = ValueType(Code(ValueType::Text) | kArrayFlag);
   EXPECT_EQ(ToText(ArgValue::FromPointer(shorts.data(), textArray)), nullptr);
 }
