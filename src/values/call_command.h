@@ -22,8 +22,9 @@ enum class CommandIndex : int {
 };
 inline constexpr int kCommandCount = 10;
 
-/// A command writes its result into `result` (zeroed by the frame). `argc`
-/// is always the declared count; omitted optionals arrive as Omitted.
+/// A command writes its result into `result` (zeroed by the frame), its type
+/// word included; the frame hands the record back as the command left it.
+/// `argc` is always the declared count; omitted optionals arrive as Omitted.
 using Command = void (*)(ArgValue* result, int argc, const ArgValue* args);
 
 /// Installs a command in the table (the runtime registers LoadWindow and
@@ -31,7 +32,7 @@ using Command = void (*)(ArgValue* result, int argc, const ArgValue* args);
 Command RegisterCommand(CommandIndex index, Command command);
 
 /// Calls a command with `argc` arguments and hands back its result record.
-/// A command that is not registered yields a zero result.
+/// A command that is not registered yields a zero result (type Omitted).
 ArgValue CallCommand(CommandIndex index, int argc, const ArgValue* args);
 inline ArgValue CallCommand(CommandIndex index, std::initializer_list<ArgValue> args) {
   return CallCommand(index, static_cast<int>(args.size()), args.begin());

@@ -116,7 +116,7 @@ std::string DateTimeText(double dateTime, std::int32_t format) {
   return date;
 }
 
-void NowCommand(ArgValue* result, int, const ArgValue*) { frame::SetDouble(result, Now()); }
+void NowCommand(ArgValue* result, int, const ArgValue*) { frame::SetDateTime(result, Now()); }
 
 void WeekdayCommand(ArgValue* result, int argc, const ArgValue* args) {
   frame::SetInt(result, Weekday(frame::Arg(argc, args, 0).AsDouble()));

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "values/gbk.h"
 #include "values/owned_text.h"
+#include "values/to_number.h"
 
 namespace values {
 namespace {
@@ -37,10 +39,35 @@ TEST(CallCommand, EveryCommandOfTheProgram) {
             "12时0分0秒");
 }
 
-TEST(CallCommand, ResultRecordLeavesTheTypeWordAlone) {
+TEST(CallCommand, ResultsCarryTheirType) {
   const ArgValue r = CallCommand(CommandIndex::Power, {ArgValue::FromDouble(2), ArgValue::FromDouble(0.5)});
-  EXPECT_EQ(r.type, ValueType::Omitted);
   EXPECT_EQ(r.AsDouble(), 1.4142135623730951);  // both words filled
+  const ArgValue omitted{};
+  const ArgValue number = ArgValue::FromDouble(2);
+  struct Case { const char* name; CommandIndex command; std::vector<ArgValue> args; ValueType type; } cases[] = {
+      {"Now", CommandIndex::Now, {}, ValueType::DateTime},
+      {"Weekday", CommandIndex::Weekday, {ArgValue::FromDateTime(1)}, ValueType::Int},
+      {"ToText", CommandIndex::ToText, {number}, ValueType::Text},
+      {"ToText, empty", CommandIndex::ToText, {ArgValue::FromText("")}, ValueType::Text},
+      {"ToNumber", CommandIndex::ToNumber, {ArgValue::FromText("1")}, ValueType::Double},
+      {"FormatNumber", CommandIndex::FormatNumber, {number, omitted, omitted}, ValueType::Text},
+      {"Power", CommandIndex::Power, {number, number}, ValueType::Double},
+      {"NaturalLog", CommandIndex::NaturalLog, {number}, ValueType::Double},
+      {"DateTimeToText", CommandIndex::DateTimeToText, {ArgValue::FromDateTime(1), omitted}, ValueType::Text},
+  };
+  for (const auto& c : cases) {
+    const ArgValue result = CallCommand(c.command, static_cast<int>(c.args.size()), c.args.data());
+    EXPECT_EQ(result.type, c.type) << c.name;
+    if (result.type == ValueType::Text) FreeBlock(result.AsPointer());
+  }
+}
+
+TEST(CallCommand, AResultHandedOnReadsAsWhatItIs) {
+  // A number straight from ToNumber is a number to ToText, not an omitted argument.
+  const ArgValue count = CallCommand(CommandIndex::ToNumber, {ArgValue::FromText("2")});
+  EXPECT_EQ(TextOf(CallCommand(CommandIndex::ToText, {count})), "2");
+  const ArgValue now = CallCommand(CommandIndex::Now, {});
+  EXPECT_EQ(ToNumber(now), 0.0);  // a date-time reads as 0, not as its day count
 }
 
 TEST(CallCommand, OmittedOptionalsOfFormatNumber) {
