@@ -1,5 +1,6 @@
 #include "platform/testing.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -161,6 +162,16 @@ MenuItemState FindMenuItem(TopWindow& window, int commandId) {
   state.checked = action->isChecked();
   state.text = detail::ToGbk(action->text());
   return state;
+}
+
+AccessibleView Accessible(Widget& w) {
+  AccessibleView view;
+  QWidget* target = FocusTarget(w);
+  QAccessibleInterface* face = target ? QAccessible::queryAccessibleInterface(target) : nullptr;
+  if (!face) return view;
+  view.name = detail::ToGbk(face->text(QAccessible::Name));
+  view.value = detail::ToGbk(face->text(QAccessible::Value));
+  return view;
 }
 
 }  // namespace platform::testing

@@ -36,4 +36,12 @@ struct MenuItemState {
 };
 MenuItemState FindMenuItem(TopWindow& window, int commandId);
 
+/// What assistive technology is told about a control (the part of it that
+/// takes the focus, if any): its name and its value text, both GBK.
+struct AccessibleView {
+  std::string name;
+  std::string value;
+};
+AccessibleView Accessible(Widget& w);
+
 }  // namespace platform::testing

@@ -92,14 +92,56 @@ TEST(EditBox, FocusLossRewritesBeforeRaisingMinusEight) {
   EXPECT_EQ(control->CursorPosition(), 2);  // the caret stays
   EXPECT_EQ(host.Count(editevent::kFocusIn), 1);
   EXPECT_EQ(host.Count(editevent::kFocusOut), 1);
-  // The rewrite is not a content write: no event 0 beyond the write's own.
-  EXPECT_EQ(host.Count(editevent::kChanged), 1);
+  // The rewrite changes the content: event 0 once, before -8.
+  ASSERT_EQ(host.events.size(), 4u);  // the write's 0, -7, the rewrite's 0, -8
+  EXPECT_EQ(host.events[2].event, editevent::kChanged);
+  EXPECT_EQ(host.events[3].event, editevent::kFocusOut);
+  // A text the mode leaves as it is raises no event 0.
+  control->onFocusOut();
+  EXPECT_EQ(host.Count(editevent::kChanged), 2);
   // The rewritten text is kept for re-creation.
   auto again = Create(unit::kEditBox, edit->SaveAll(), window.Area());
   EXPECT_EQ(again->Get(Index(editprop::kContent)).bytes, "255");
   edit->Set(Index(editprop::kContent), Text("0"));
   control->onFocusOut();
   EXPECT_EQ(edit->Get(Index(editprop::kContent)).bytes, "");
+  // The handler of event 0 may unload the window: a unit that is gone
+  // raises no -8.
+  edit->Set(Index(editprop::kContent), Text("999"));
+  host.events.clear();
+  host.onEvent = [&](int event) {
+    if (event == editevent::kChanged) edit.reset();
+  };
+  control->onFocusOut();
+  EXPECT_EQ(edit, nullptr);
+  EXPECT_EQ(host.Count(editevent::kFocusOut), 0);
+}
+
+TEST(EditBox, InputModeWritesSwitchReadOnlyAndPassword) {
+  TestWindow window;
+  auto edit = Create(unit::kEditBox, Data(unit::kEditBox, {{editprop::kPasswordChar, std::uint32_t('*')}}),
+                     window.Area());
+  edit->Widget()->Show();
+  const int mode = Index(editprop::kInputMode);
+  const int content = Index(editprop::kContent);
+  struct Case {
+    int mode;
+    bool readOnly;
+    bool password;
+  };
+  constexpr Case kCases[] = {
+      {inputmode::kReadOnly, true, false}, {inputmode::kPassword, false, true},
+      {inputmode::kReadOnly, true, false}, {inputmode::kAny, false, false},
+      {inputmode::kPassword, false, true}, {inputmode::kDecimalKeys, false, false},
+  };
+  for (const auto& c : kCases) {
+    edit->Set(mode, Num(c.mode));
+    edit->Set(content, Text("12"));
+    platform::testing::TypeText(*edit->Widget(), "3");
+    EXPECT_EQ(edit->Get(content).bytes, c.readOnly ? "12" : "123") << "mode " << c.mode;
+    EXPECT_EQ(platform::testing::Accessible(*edit->Widget()).value, c.password ? "***" : edit->Get(content).bytes)
+        << "mode " << c.mode;
+  }
 }
 
 TEST(EditBox, StyleWritesAnswerWhetherTheControlIsBuiltAnew) {

@@ -71,8 +71,10 @@ class EditBoxUnit final : public StoredUnit {
     };
     edit_.onFocusIn = [this] { Raise(editevent::kFocusIn); };
     edit_.onFocusOut = [this] {
+      // The handler of event 0 may unload the window and with it this unit.
+      const auto alive = AliveToken();
       RewriteForInputMode();
-      Raise(editevent::kFocusOut);
+      if (!alive.expired()) Raise(editevent::kFocusOut);
     };
   }
 
@@ -156,6 +158,7 @@ class EditBoxUnit final : public StoredUnit {
     Raise(editevent::kChanged);
   }
 
+  // A rewrite is a change of content like any other: event 0 follows once.
   void RewriteForInputMode() {
     const std::string text = LiveText();
     const auto next = InputModeRewrite(store_.Signed(kInputMode), text);
@@ -164,6 +167,7 @@ class EditBoxUnit final : public StoredUnit {
     edit_.SetText(*next);
     edit_.SetCursorPosition(std::min<int>(caret, static_cast<int>(next->size())));
     store_.SetBytes(kContent, *next);
+    Raise(editevent::kChanged);
   }
 
   void SyncLive(UnitStore& store) const override {
