@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
 #include "forms/runtime/unit_properties.h"
 #include "forms/units/unit.h"
 #include "platform/event_loop.h"
+#include "platform/testing.h"
 #include "platform/widget.h"
 #include "platform/window.h"
 #include "test_block.h"
+#include "values/call_command.h"
 
 namespace runtime_test {
 namespace {
@@ -42,6 +46,51 @@ TEST_F(LoadingTest, EventZeroSeesEveryControlAndNothingFiresWhileLoading) {
   // The edit box's own change event may not reach its handler while it is made.
   EXPECT_EQ(Seen().editChanges, 0);
   EXPECT_EQ(EventSuspensionCount(), 0);
+}
+
+TEST_F(LoadingTest, WindowEventsZeroThreeFourFollowEachOtherWhileTheWindowExists) {
+  EXPECT_EQ(Seen().windowEvents, (std::vector<int>{0, 3, 4}));
+
+  // Event 0 unloads the window at once: 3 and 4 have no window to go to.
+  StartOnTestBlock();
+  Seen().onCreated = [] {
+    const values::ArgValue args[] = {values::ArgValue::WindowRef(kMain, kOwnItem), values::ArgValue::FromInt(0)};
+    values::CallCommand(values::CommandIndex::UnloadWindow, 2, args);
+  };
+  EXPECT_EQ(LoadWindow({kMain, 0, false}), 0);
+  EXPECT_FALSE(IsWindowLoaded(kMain));
+  EXPECT_EQ(Seen().windowEvents, (std::vector<int>{0}));
+  EXPECT_EQ(EventSuspensionCount(), 0);
+}
+
+TEST_F(LoadingTest, EarlierItemsStackAboveLaterOnesAndLinkedItemsUseTheLinkedEvents) {
+  ASSERT_EQ(LoadWindow({kDialog, 0, false}), 0);
+  platform::Widget& area = *LiveTopWindow(kDialog)->ChildArea();
+  platform::testing::Click(area, 70, 20);  // where the two buttons overlap
+  platform::ProcessPendingEvents();
+  EXPECT_EQ(Seen().clicks, 1);
+  EXPECT_EQ(Seen().lastClicked, kDialogButton) << "the earlier item is on top";
+
+  platform::testing::Click(area, 120, 20);  // the linked button alone
+  platform::ProcessPendingEvents();
+  EXPECT_EQ(Seen().clicks, 2) << "its link's handler ran";
+  EXPECT_EQ(Seen().lastClicked, kLinkedButton) << "with itself as the event source";
+}
+
+TEST_F(LoadingTest, HiddenPopupLeavesOutItsItemsButKeepsTheCommandIds) {
+  platform::TopWindow& top = *LiveTopWindow(kMain);
+  EXPECT_TRUE(platform::testing::FindMenuItem(top, kFirstMenuCommand + 1).found);
+  WriteBool(kMain, kMenuFile, menuprop::kVisible, false);
+  EXPECT_FALSE(platform::testing::FindMenuItem(top, kFirstMenuCommand + 1).found) << "退出 goes with its popup";
+  EXPECT_TRUE(platform::testing::FindMenuItem(top, kFirstMenuCommand + 2).found) << "帮助 keeps its position";
+
+  WriteBool(kMain, kMenuFile, menuprop::kVisible, true);
+  WriteBool(kMain, kMenuExit, menuprop::kDisabled, true);
+  const auto exit = platform::testing::FindMenuItem(top, kFirstMenuCommand + 1);
+  EXPECT_TRUE(exit.found);
+  EXPECT_FALSE(exit.enabled);
+  EXPECT_FALSE(platform::testing::ChooseMenuCommand(top, kFirstMenuCommand + 1));
+  EXPECT_EQ(Seen().exits, 0);
 }
 
 TEST_F(LoadingTest, LoadingAShownWindowActivatesIt) {

@@ -5,7 +5,11 @@
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
 #include "forms/runtime/unit_properties.h"
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/event_loop.h"
+#include "platform/testing.h"
 #include "platform/window.h"
 #include "test_block.h"
 #include "values/call_command.h"
@@ -17,6 +21,11 @@ using namespace forms;
 
 void Unload(WindowId window) {
   const values::ArgValue args[] = {values::ArgValue::WindowRef(window, kOwnItem), {}};
+  values::CallCommand(values::CommandIndex::UnloadWindow, 2, args);
+}
+
+void UnloadAtOnce(WindowId window) {
+  const values::ArgValue args[] = {values::ArgValue::WindowRef(window, kOwnItem), values::ArgValue::FromInt(0)};
   values::CallCommand(values::CommandIndex::UnloadWindow, 2, args);
 }
 
@@ -56,6 +65,53 @@ TEST_F(LoopTest, ClosingOneOfTwoWindowsKeepsTheLoopRunning) {
 TEST_F(LoopTest, CloseBoxUnloadsTheWindow) {
   platform::PostDeferred([] { LiveTopWindow(kMain)->onCloseRequested(); });
   EXPECT_EQ(RunMessageLoop(), 0);
+}
+
+TEST_F(LoopTest, UnloadWithASecondArgumentUnloadsAtOnce) {
+  ASSERT_EQ(LoadWindow({kDialog, 0, false}), 0);
+  UnloadAtOnce(kDialog);
+  EXPECT_FALSE(IsWindowLoaded(kDialog));
+  EXPECT_FALSE(platform::QuitRequested()) << "the main window is still shown";
+}
+
+TEST_F(LoopTest, QuitIsAskedOnlyOnceTheLoopRuns) {
+  // Before the loop runs, unloading the last window asks for no quit.
+  UnloadAtOnce(kMain);
+  EXPECT_FALSE(platform::QuitRequested());
+  EXPECT_EQ(RunMessageLoop(), 0) << "no window left: the loop returns at once";
+}
+
+TEST_F(LoopTest, CloseBoxRaisesEventOneAndAZeroAnswerKeepsTheWindow) {
+  ASSERT_EQ(LoadWindow({kDialog, 0, false}), 0);
+  platform::TopWindow* dialog = LiveTopWindow(kDialog);
+  Seen().closeAnswer = 0;
+  platform::testing::RequestClose(*dialog);
+  platform::ProcessPendingEvents();
+  EXPECT_EQ(Seen().closeRequests, 1);
+  EXPECT_TRUE(IsWindowLoaded(kDialog));
+  EXPECT_TRUE(dialog->IsShown());
+
+  Seen().closeAnswer = 1;
+  platform::testing::RequestClose(*dialog);
+  platform::ProcessPendingEvents();
+  EXPECT_EQ(Seen().closeRequests, 2);
+  EXPECT_FALSE(IsWindowLoaded(kDialog));
+}
+
+TEST_F(LoopTest, AWindowLoadedAgainStartsFromItsStoredState) {
+  // Written before the load: the load shows it.
+  WriteInt(kDialog, kDialogButton, prop::kLeft, 30);
+  ASSERT_EQ(LoadWindow({kDialog, 0, false}), 0);
+  EXPECT_EQ(ReadInt(kDialog, kDialogButton, prop::kLeft), 30);
+  // Written while loaded: gone with the window.
+  WriteInt(kDialog, kDialogButton, prop::kLeft, 60);
+  WriteBool(kDialog, kDialogButton, prop::kVisible, false);
+  WriteText(kDialog, kDialogButton, prop::kTag, "while loaded");
+  UnloadAtOnce(kDialog);
+  ASSERT_EQ(LoadWindow({kDialog, 0, false}), 0);
+  EXPECT_EQ(ReadInt(kDialog, kDialogButton, prop::kLeft), 30);
+  EXPECT_TRUE(ReadBool(kDialog, kDialogButton, prop::kVisible));
+  EXPECT_EQ(ReadText(kDialog, kDialogButton, prop::kTag).get(), nullptr);
 }
 
 TEST_F(LoopTest, ModalWindowDisablesTheMainWindowAndItsLoopServesBoth) {
@@ -131,6 +187,29 @@ TEST_F(LoopTest, IdleRoutinesRunLastFirstAndLeaveWithTheirWindow) {
   EXPECT_EQ(order[0], 2);
   EXPECT_EQ(order[1], 1);
   EXPECT_EQ(order.back(), 1) << "the dialog's routine left with it";
+}
+
+// ---- The end of the process.
+
+void ReportCleanUpAtExit() {
+  // Runs after the runtime's own exit processing (registered before it).
+  std::fprintf(stderr, "suspended=%d loaded=%d", EventSuspensionCount() > 0 ? 1 : 0, IsWindowLoaded(kDialog) ? 1 : 0);
+}
+
+void RunToTheEndAndExit() {
+  ResetRuntimeForTesting();  // the runtime's state outlives the report
+  std::atexit(&ReportCleanUpAtExit);
+  StartOnTestBlock();
+  LoadStartupWindow(kMain);
+  // A window still loaded but hidden when the loop ends: the clean-up frees it.
+  LoadWindow({kDialog, 0, false});
+  WriteBool(kDialog, kOwnItem, prop::kVisible, false);
+  platform::PostDeferred([] { Unload(kMain); });
+  std::exit(RunMessageLoop());
+}
+
+TEST(LoopExitDeathTest, TheCleanUpRunsWhenTheProgramEnds) {
+  EXPECT_EXIT(RunToTheEndAndExit(), testing::ExitedWithCode(0), "suspended=1 loaded=0");
 }
 
 }  // namespace

@@ -18,21 +18,34 @@ forms::HandlerResult NoValue() { return {}; }
 
 HandlerResult OnCreated(std::span<const std::int32_t>) {
   ++Seen().created;
+  Seen().windowEvents.push_back(0);
   bool all = true;
   for (ItemId id : kMainControls) all = all && RuntimeService(service::kFindLiveObject, kMain, id) != 0;
   Seen().allControlsAtCreated = all;
   if (Seen().onCreated) Seen().onCreated();
   return NoValue();
 }
-HandlerResult OnClick(std::span<const std::int32_t>) { ++Seen().clicks; return NoValue(); }
+HandlerResult OnClick(std::span<const std::int32_t>) {
+  ++Seen().clicks;
+  Seen().lastClicked = CurrentEventSource().item;
+  return NoValue();
+}
 HandlerResult OnKeyDrop(std::span<const std::int32_t>) { return {true, 0}; }
 HandlerResult OnCharReplace(std::span<const std::int32_t> args) {
   return {true, !args.empty() && args[0] == 'a' ? static_cast<std::int32_t>('b') : 0};
 }
 HandlerResult OnExit(std::span<const std::int32_t>) { ++Seen().exits; return NoValue(); }
 HandlerResult OnEditChanged(std::span<const std::int32_t>) { ++Seen().editChanges; return NoValue(); }
+HandlerResult OnWindowEvent3(std::span<const std::int32_t>) { Seen().windowEvents.push_back(3); return NoValue(); }
+HandlerResult OnWindowEvent4(std::span<const std::int32_t>) { Seen().windowEvents.push_back(4); return NoValue(); }
+HandlerResult OnCloseRequest(std::span<const std::int32_t>) {
+  ++Seen().closeRequests;
+  return {true, Seen().closeAnswer};
+}
 
-constexpr HandlerRoutine kHandlers[kHandlerCount] = {&OnCreated, &OnClick, &OnKeyDrop, &OnCharReplace, &OnExit, &OnEditChanged};
+constexpr HandlerRoutine kHandlers[kHandlerCount] = {&OnCreated,     &OnClick,        &OnKeyDrop,
+                                                     &OnCharReplace, &OnExit,         &OnEditChanged,
+                                                     &OnWindowEvent3, &OnWindowEvent4, &OnCloseRequest};
 
 ItemRecord Control(ItemId id, UnitCode unit, Geometry g, bool visible, ItemId parent = 0,
                    std::vector<EventPair> events = {}, std::vector<ItemId> children = {}) {
@@ -68,7 +81,8 @@ std::vector<std::uint8_t> TwoPageTabData() {
 WindowRecord MainWindow() {
   WindowRecord w;
   w.id = kMain;
-  w.items.push_back(Control(kOwnItem, unit::kWindow, {50, 50, 400, 300}, true, 0, {{0, kOnCreated}}));
+  w.items.push_back(Control(kOwnItem, unit::kWindow, {50, 50, 400, 300}, true, 0,
+                            {{0, kOnCreated}, {3, kOnWindowEvent3}, {4, kOnWindowEvent4}}));
   w.items.push_back(Control(kTab, unit::kTab, {0, 0, 380, 200}, true, 0, {},
                             {kCloseButton, kShownLabel, kHiddenLabel, 0, kPageOneLabel, kPageOneHidden}));
   std::get<ControlRecord>(w.items.back().body).unitData = TwoPageTabData();
@@ -89,8 +103,11 @@ WindowRecord MainWindow() {
 WindowRecord Dialog() {
   WindowRecord w;
   w.id = kDialog;
-  w.items.push_back(Control(kOwnItem, unit::kWindow, {80, 80, 200, 150}, true));
+  w.items.push_back(Control(kOwnItem, unit::kWindow, {80, 80, 200, 150}, true, 0, {{1, kOnCloseRequest}}));
   w.items.push_back(Control(kDialogButton, unit::kButton, {10, 10, 80, 24}, true, 0, {{0, kOnClick}}));
+  // Overlaps the right half of the button above; clicks reach the handler of the button above.
+  w.items.push_back(Control(kLinkedButton, unit::kButton, {50, 10, 80, 24}, true));
+  std::get<ControlRecord>(w.items.back().body).eventSourceLink = kDialogButton;
   return w;
 }
 

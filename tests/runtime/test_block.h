@@ -32,10 +32,12 @@ inline constexpr ItemId kMenuExit = 0x26010002;
 inline constexpr ItemId kMenuHelp = 0x26010003;
 // Dialog controls.
 inline constexpr ItemId kDialogButton = 0x16010101;
+inline constexpr ItemId kLinkedButton = 0x16010102;  // no events of its own: takes kDialogButton's; overlaps it
 
 /// Positions in the test handler table.
 enum HandlerPos : std::int32_t {
-  kOnCreated, kOnClick, kOnKeyDrop, kOnCharReplace, kOnExit, kOnEditChanged, kHandlerCount
+  kOnCreated, kOnClick, kOnKeyDrop, kOnCharReplace, kOnExit, kOnEditChanged, kOnWindowEvent3, kOnWindowEvent4,
+  kOnCloseRequest, kHandlerCount
 };
 
 /// What the handlers saw.
@@ -46,6 +48,10 @@ struct Trace {
   int editChanges = 0;
   bool allControlsAtCreated = false;
   std::function<void()> onCreated;
+  ItemId lastClicked = 0;          // the event source of the last click
+  std::vector<int> windowEvents;   // the main window's events 0, 3 and 4 in order
+  int closeRequests = 0;
+  std::int32_t closeAnswer = 0;    // the dialog's answer to its event 1
 };
 Trace& Seen();
 

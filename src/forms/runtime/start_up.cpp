@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -53,6 +54,15 @@ void CleanUp() {
   rt::DestroyAllWindows();
 }
 
+/// The program's exit processing: the clean-up after the main loop has
+/// returned (a fatal error runs it itself and ends the process at once).
+void RunCleanUpAtExit() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  std::atexit(&CleanUp);
+}
+
 }  // namespace
 
 void StartUp(const StartupImage& image) {
@@ -61,6 +71,7 @@ void StartUp(const StartupImage& image) {
   values::SetFatalMessageBox(&ShowFatalBox);
   values::SetSuspendEventsHook(&SuspendForGood);
   values::SetCleanupHook(&CleanUp);
+  RunCleanUpAtExit();
   if (!image.constants.empty()) values::RegisterFixedArea(image.constants.data(), image.constants.size());
   RegisterWindowCommands();
   rt::InstallInputHook();
