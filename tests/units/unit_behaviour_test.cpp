@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/units/button.h"
 #include "forms/units/combo_box.h"
 #include "forms/units/edit_box.h"
 #include "forms/units/hyper_linker.h"
@@ -222,6 +223,37 @@ TEST(ComboBox, SelectionIsReadFromTheListAndClampedOnWrite) {
   control->onItemChosen();
   EXPECT_EQ(seen, 2);  // the new selection is in place when event 0 runs
   EXPECT_EQ(host.Count(comboevent::kItemChosen), 1);
+}
+
+TEST(Button, ClickRaisesEventZero) {
+  TestWindow window;
+  RecordingHost host;
+  auto button = Create(unit::kButton, Data(unit::kButton, {{buttonprop::kCaption, std::string("ok")}}),
+                       window.Area(), &host, {10, 10, 80, 24});
+  button->Widget()->Show();
+  platform::testing::Click(*button->Widget(), 40, 12);
+  platform::ProcessPendingEvents();
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0].event, buttonevent::kClicked);
+}
+
+TEST(ComboBox, ChoosingAnItemRaisesEventZeroWithTheNewSelectionInPlace) {
+  TestWindow window;
+  RecordingHost host;
+  auto combo = Create(unit::kComboBox,
+                      Data(unit::kComboBox, {{comboprop::kStyle, 2u},
+                                             {comboprop::kItems, UnitTextList{"a", "b", "c", "d"}},
+                                             {comboprop::kSelection, 0u}}),
+                      window.Area(), &host);
+  combo->Widget()->Show();
+  const int selection = Index(comboprop::kSelection);
+  std::vector<std::int32_t> seen;
+  host.onEvent = [&](int) { seen.push_back(static_cast<std::int32_t>(combo->Get(selection).number)); };
+  platform::testing::ChooseItem(*static_cast<platform::ComboControl*>(combo->Widget()), 3);
+  platform::ProcessPendingEvents();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], 3);
+  EXPECT_EQ(host.events[0].event, comboevent::kItemChosen);
 }
 
 TEST(Tab, PageEventsAndRefusal) {

@@ -73,6 +73,40 @@ TEST(UnitRegistry, TypeCodesOfTheUsedProperties) {
   EXPECT_EQ(FindUnitDescriptor(unit::kRadioBox)->properties[18].type, PropType::Logical);
 }
 
+// The codes as numbers: the values travel by them, so the named constants
+// must keep their numbers.
+TEST(UnitRegistry, TypeCodeAndFlagNumbers) {
+  struct TypeCase {
+    UnitCode unit;
+    int index;
+    int code;
+  };
+  constexpr TypeCase kTypes[] = {
+      {unit::kEditBox, 8, 1005},   {unit::kLabel, 5, 1003},  {unit::kLabel, 8, 1005},
+      {unit::kLabel, 16, 1014},    {unit::kComboBox, 19, 1001}, {unit::kRadioBox, 18, 1003},
+      {unit::kEditBox, 0, 1000},   {unit::kEditBox, 4, 1005},   {unit::kEditBox, 7, 1011},
+      {unit::kEditBox, 11, 1017},  {unit::kLabel, 15, 1013},    {unit::kLabel, 18, 1009},
+      {unit::kWindow, 20, 1010},   {unit::kComboBox, 20, 1024}, {unit::kTab, 11, 1024},
+  };
+  for (const auto& c : kTypes)
+    EXPECT_EQ(static_cast<int>(FindUnitDescriptor(c.unit)->properties[static_cast<std::size_t>(c.index)].type),
+              c.code)
+        << "unit " << c.unit << " p" << c.index;
+  struct FlagCase {
+    UnitCode unit;
+    std::uint32_t flags;
+  };
+  constexpr FlagCase kFlags[] = {
+      {unit::kWindow, 0x80 | 0x10 | 0x40},       {unit::kEditBox, 0x40},
+      {unit::kPicBox, 0x80 | 0x10000 | 0x40},    {unit::kGroupBox, 0x80 | 0x10000 | 0x40},
+      {unit::kLabel, 0x10000 | 0x40},            {unit::kButton, 0x40},
+      {unit::kRadioBox, 0x400 | 0x40},           {unit::kComboBox, 0x40},
+      {unit::kTab, 0x80 | 0x100 | 0x10000 | 0x40}, {unit::kHyperLinker, 0x10000 | 0x40},
+      {unit::kTimer, 0x8000 | 0x40},
+  };
+  for (const auto& c : kFlags) EXPECT_EQ(FindUnitDescriptor(c.unit)->flags, c.flags) << "unit " << c.unit;
+}
+
 // A value for every stored field, as unlike the zero defaults as the unit
 // allows; values with a live meaning are kept consistent (a selection within
 // the list, a checked box of 1).
