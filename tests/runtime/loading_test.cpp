@@ -105,6 +105,23 @@ TEST_F(LoadingTest, LoadingAnUnknownWindowFails) {
   EXPECT_EQ(LoadWindow({0x52019999, 0, false}), -1);
 }
 
+TEST_F(LoadingTest, AFailedLoadLeavesNothingAndEventsFlowAgain) {
+  EXPECT_EQ(LoadWindow({kBroken, 0, false}), -1);
+  EXPECT_FALSE(IsWindowLoaded(kBroken));
+  EXPECT_EQ(EventSuspensionCount(), 0);
+  EXPECT_EQ(Seen().created, 1) << "no event 0 for the failed window";
+  EventRecord click{kMain, kCloseButton, 0, {}};
+  EXPECT_TRUE(DispatchEvent(click));
+  EXPECT_TRUE(IsWindowLoaded(kMain));
+}
+
+TEST_F(LoadingTest, ANonModalWindowNeedsItsGivenParentLoaded) {
+  EXPECT_EQ(LoadWindow({kDialog, 0x52019999, false}), -1);
+  EXPECT_FALSE(IsWindowLoaded(kDialog));
+  EXPECT_EQ(LoadWindow({kDialog, kMain, false}), 0);
+  EXPECT_TRUE(IsWindowLoaded(kDialog));
+}
+
 TEST_F(LoadingTest, OnlyPageZeroShowsAfterStart) {
   EXPECT_TRUE(OnScreen(kCloseButton));
   EXPECT_TRUE(OnScreen(kShownLabel));

@@ -111,6 +111,16 @@ WindowRecord Dialog() {
   return w;
 }
 
+WindowRecord Broken() {
+  constexpr UnitCode kUnknownUnit = 0x00010099;
+  WindowRecord w;
+  w.id = kBroken;
+  w.items.push_back(Control(kOwnItem, unit::kWindow, {80, 80, 200, 150}, true, 0, {{0, kOnCreated}}));
+  w.items.push_back(Control(0x16010201, unit::kButton, {10, 10, 80, 24}, true));
+  w.items.push_back(Control(0x16010202, kUnknownUnit, {10, 40, 80, 24}, true));
+  return w;
+}
+
 }  // namespace
 
 Trace& Seen() {
@@ -120,7 +130,7 @@ Trace& Seen() {
 
 HandlerTable Handlers() { return kHandlers; }
 
-std::vector<WindowRecord> TestWindows() { return {MainWindow(), Dialog()}; }
+std::vector<WindowRecord> TestWindows() { return {MainWindow(), Dialog(), Broken()}; }
 
 std::vector<std::uint8_t> TestBlock() { return WriteFormBlock(TestWindows()); }
 

@@ -15,6 +15,7 @@ using forms::WindowId;
 
 inline constexpr WindowId kMain = 0x52010001;
 inline constexpr WindowId kDialog = 0x52010002;
+inline constexpr WindowId kBroken = 0x52010003;  // holds a control of a unit the runtime does not know
 inline constexpr ItemId kOwnItem = 0x06010000;
 
 // Main window controls.
