@@ -332,6 +332,48 @@ TEST(HyperLinker, OpensOnlyItsTargetWithAllowedSchemes) {
   platform::SetAddressOpenerForTesting(previous);
 }
 
+bool RefuseOpen(const std::string&) { return false; }
+
+// Whether the link's caption shows in pure red (0x0000FF) or pure blue.
+bool Shows(const platform::Image& image, bool red) {
+  for (std::uint32_t p : image.pixels) {
+    const int r = unittest::Red(p), b = unittest::Blue(p), g = unittest::Green(p);
+    if (g < 60 && (red ? r > 180 && b < 60 : b > 180 && r < 60)) return true;
+  }
+  return false;
+}
+
+TEST(HyperLinker, OnlyASuccessfulOpeningMarksTheLinkVisited) {
+  TestWindow window;
+  struct Case {
+    const char* name;
+    platform::AddressOpener opener;
+    bool visited;
+  };
+  const Case kCases[] = {{"opened", &RecordOpen, true}, {"desktop refused", &RefuseOpen, false}};
+  for (const auto& c : kCases) {
+    const auto previous = platform::SetAddressOpenerForTesting(c.opener);
+    auto link = Create(unit::kHyperLinker,
+                       Data(unit::kHyperLinker, {{linkprop::kOpenWebAddress, 1u},
+                                                 {linkprop::kWebAddress, std::string("https://x.org/")},
+                                                 {linkprop::kCaption, std::string("WWWWWW")},
+                                                 {linkprop::kNormalColour, 0xFF0000u},     // blue
+                                                 {linkprop::kHoverColour, 0xFF0000u},
+                                                 {linkprop::kVisitedColour, 0x0000FFu},    // red
+                                                 {linkprop::kBackground, 0xFFFFFFu}}),
+                       window.Area(), nullptr, {10, 10, 120, 24});
+    link->Widget()->Show();
+    platform::ProcessPendingEvents();
+    EXPECT_TRUE(Shows(link->Widget()->Grab(), false)) << c.name;
+    static_cast<platform::PaintedControl*>(link->Widget())->onLeftDown(2, 2);
+    platform::ProcessPendingEvents();
+    const auto image = link->Widget()->Grab();
+    EXPECT_EQ(Shows(image, true), c.visited) << c.name;
+    EXPECT_EQ(Shows(image, false), !c.visited) << c.name;
+    platform::SetAddressOpenerForTesting(previous);
+  }
+}
+
 TEST(Timer, PeriodStartsStopsAndTicksRaiseEventZero) {
   RecordingHost host;
   auto timer = Create(unit::kTimer, Data(unit::kTimer, {{timerprop::kPeriod, 1u}}), nullptr, &host);
