@@ -51,6 +51,16 @@ TEST(EditBox, ContentWriteShowsTheTextAndRaisesEventZeroOnce) {
   edit->Set(Index(editprop::kContent), Text(""));  // null text: empty
   EXPECT_EQ(edit->Get(Index(editprop::kContent)).bytes, "");
   EXPECT_EQ(host.Count(editevent::kChanged), 2);
+  // A multi-line box keeps its own report silent as well.
+  RecordingHost multiHost;
+  auto multi = Create(unit::kEditBox, Data(unit::kEditBox, {{editprop::kMultiLine, 1u}}), window.Area(),
+                      &multiHost, {10, 50, 120, 60});
+  multi->Widget()->Show();
+  multi->Set(Index(editprop::kContent), Text("line 1\r\nline 2"));
+  platform::ProcessPendingEvents();
+  EXPECT_EQ(multiHost.Count(editevent::kChanged), 1);
+  EXPECT_EQ(multiHost.events.size(), 1u);
+  EXPECT_EQ(multi->Get(Index(editprop::kContent)).bytes, "line 1\r\nline 2");
 }
 
 TEST(EditBox, TypedCharactersFollowTheInputMode) {
