@@ -282,7 +282,7 @@ void TopWindow::SetMenu(const std::vector<MenuEntry>& entries) {
   root->Layout();
 }
 
-void TopWindow::ShowWindow(bool centred) {
+void TopWindow::ShowWindow(bool centred, ShowState state) {
   WindowImpl& w = Win(*this);
   if (!w.window) return;
   if (centred) {
@@ -290,9 +290,23 @@ void TopWindow::ShowWindow(bool centred) {
     const Rect outer = Geometry();
     w.window->move((screen.width - outer.width) / 2, (screen.height - outer.height) / 2);
   }
+  const int border = w.frame.borderStyle;
+  const bool sizable = border == 1 || border == 3 || border == 5;
   w.window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-  w.window->show();
+  if (state == ShowState::Minimized) {
+    w.window->showMinimized();
+    return;
+  }
+  if (state == ShowState::Maximized && sizable)
+    w.window->showMaximized();
+  else
+    w.window->show();
   Activate();
+}
+
+bool TopWindow::IsMaximized() const {
+  const WindowImpl& w = Win(*this);
+  return w.window && w.window->isMaximized();
 }
 
 void TopWindow::Activate() {

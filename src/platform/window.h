@@ -50,8 +50,11 @@ class TopWindow : public Widget {
   void SetMenu(const std::vector<MenuEntry>& entries);
   std::function<void(int commandId)> onMenuCommand;
 
+  enum class ShowState { Normal, Minimized, Maximized };
   /// Shows (and activates) the window; centred on the screen when asked.
-  void ShowWindow(bool centred);
+  /// Maximized applies only to a sizable frame (border styles 1, 3, 5).
+  void ShowWindow(bool centred, ShowState state = ShowState::Normal);
+  bool IsMaximized() const;
   void Activate();
   bool IsMinimized() const;
   void Restore();

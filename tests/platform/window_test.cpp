@@ -110,6 +110,35 @@ TEST(TopWindow, CentredOnTheScreen) {
   EXPECT_EQ(g.top, (screen.height - 200) / 2);
 }
 
+TEST(TopWindow, StartsMinimizedOrMaximized) {
+  using State = platform::TopWindow::ShowState;
+  struct Case {
+    const char* name;
+    int borderStyle;
+    State state;
+    bool minimized;
+    bool maximized;
+  } const cases[] = {
+      {"normal", 2, State::Normal, false, false},
+      {"minimized", 2, State::Minimized, true, false},
+      {"maximized with a sizable border", 1, State::Maximized, false, true},
+      {"maximized needs a sizable border", 2, State::Maximized, false, false},
+  };
+  for (const auto& c : cases) {
+    platform::TopWindow window;
+    platform::FrameStyle frame;
+    frame.borderStyle = c.borderStyle;
+    frame.maximizeBox = true;
+    frame.minimizeBox = true;
+    window.SetFrame(frame);
+    window.SetOuterGeometry({0, 0, 300, 200});
+    window.ShowWindow(false, c.state);
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(window.IsMinimized(), c.minimized) << c.name;
+    EXPECT_EQ(window.IsMaximized(), c.maximized) << c.name;
+  }
+}
+
 TEST(TopWindow, ChildrenGoOnTheClientArea) {
   platform::TopWindow window;
   window.SetMenu(MainMenu());

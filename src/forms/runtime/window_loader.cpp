@@ -213,9 +213,12 @@ int LoadWindowObject(WindowId id, WindowId parent, bool modal, bool viaService) 
 
   const bool storedVisible = (form->Items().Control(0).StateFlags() & state::kVisible) != 0;
   if (storedVisible) {
-    const bool centred = live->objects[0]->Get(windowprop::kStartPosition - prop::kFirstUnitProperty).number ==
-                         static_cast<std::uint64_t>(startpos::kCentred);
-    live->Top()->ShowWindow(centred);
+    const auto start = live->objects[0]->Get(windowprop::kStartPosition - prop::kFirstUnitProperty).number;
+    using State = platform::TopWindow::ShowState;
+    const State state = start == static_cast<std::uint64_t>(startpos::kMinimized)   ? State::Minimized
+                        : start == static_cast<std::uint64_t>(startpos::kMaximized) ? State::Maximized
+                                                                                    : State::Normal;
+    live->Top()->ShowWindow(start == static_cast<std::uint64_t>(startpos::kCentred), state);
     RaiseFocusEvent(id);
     live = FindLive(id);
     if (!live) return 0;
