@@ -311,11 +311,12 @@ void EditControl::SetText(const std::string& gbk) {
   EditImpl& e = Edit(*this);
   QString content = detail::FromGbk(gbk);
   content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (e.line) {
+  // An unchanged text costs nothing: no relayout, no repaint.
+  if (e.line && e.line->text() != content) {
     const QSignalBlocker block(e.line);
     e.line->setText(content);
   }
-  if (e.multi) {
+  if (e.multi && e.multi->toPlainText() != content) {
     const QSignalBlocker block(e.multi);
     e.multi->setPlainText(content);
   }

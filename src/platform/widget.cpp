@@ -194,7 +194,12 @@ void Widget::SetAccessibleDescription(const std::string& gbk) {
 }
 
 void Widget::SetFont(const FontSpec* font) {
-  if (QWidget* w = impl_->root) w->setFont(detail::ToQFont(font));
+  QWidget* w = impl_->root;
+  if (!w) return;
+  // The same font again would still re-resolve it through the widget tree.
+  const QFont qfont = detail::ToQFont(font);
+  if (w->font() == qfont) return;
+  w->setFont(qfont);
 }
 
 void Widget::Repaint() {
