@@ -9,27 +9,23 @@
 namespace forms::rt {
 namespace {
 
+/// The stored parameters with what the old control has now: its data,
+/// enabled state, parent, control id and geometry.
 CreateParams ParamsFrom(LiveWindow& window, std::size_t index, UnitObject& old, std::span<const std::uint8_t> data) {
-  const ItemList& items = window.form->Items();
-  const ControlView record = items.Control(index);
+  CreateParams params = StoredCreateParams(window, index);
   platform::Widget* oldWidget = old.Widget();
   platform::TopWindow* top = window.Top();
-  CreateParams params;
   params.unitData = data;
-  params.disabled = oldWidget ? !oldWidget->IsEnabled() : (record.StateFlags() & state::kDisabled) != 0;
-  params.tabStop = (record.StateFlags() & state::kTabStop) != 0;
-  params.parent = oldWidget ? oldWidget->Parent() : (top ? top->ChildArea() : nullptr);
   params.controlId = index < window.controlIds.size() ? window.controlIds[index] : 0;
-  const Geometry stored = record.Bounds();
-  const platform::Rect r = oldWidget ? oldWidget->Geometry() : platform::Rect{stored.left, stored.top, stored.width, stored.height};
-  params.left = r.left;
-  params.top = r.top;
-  params.width = r.width;
-  params.height = r.height;
-  params.windowId = window.id;
-  params.itemId = items.IdAt(index);
-  params.designerName = std::string(record.Name());
-  params.host = &Host();
+  params.parent = oldWidget ? oldWidget->Parent() : (top ? top->ChildArea() : nullptr);
+  if (oldWidget) {
+    params.disabled = !oldWidget->IsEnabled();
+    const platform::Rect r = oldWidget->Geometry();
+    params.left = r.left;
+    params.top = r.top;
+    params.width = r.width;
+    params.height = r.height;
+  }
   return params;
 }
 

@@ -88,6 +88,9 @@ void OnMenuCommand(WindowId window, int commandId);
 void RecreateControl(LiveWindow& window, std::size_t index);
 
 // Window life (window_loader.cpp, unloading.cpp).
+/// What create receives for an item, from its stored record: unit data,
+/// state bits, stored geometry, ids, designer name, the runtime as host.
+CreateParams StoredCreateParams(const LiveWindow& window, std::size_t index);
 void HookTopWindow(LiveWindow& window);
 void DestroyWindow(WindowId id, bool deferObjects);
 void ReenableDisabledWindows(LiveWindow& window);

@@ -20,26 +20,6 @@ constexpr int kWindowEvent3 = 3;
 constexpr int kWindowEvent4 = 4;
 constexpr int kFocusGainedEvent = -7;
 
-CreateParams ParamsFor(const LiveWindow& window, std::size_t index, platform::TopWindow* owner) {
-  const ItemList& items = window.form->Items();
-  const ControlView record = items.Control(index);
-  const Geometry g = record.Bounds();
-  CreateParams params;
-  params.unitData = record.UnitData();
-  params.disabled = (record.StateFlags() & state::kDisabled) != 0;
-  params.tabStop = (record.StateFlags() & state::kTabStop) != 0;
-  params.owner = owner;
-  params.left = g.left;
-  params.top = g.top;
-  params.width = g.width;
-  params.height = g.height;
-  params.windowId = window.id;
-  params.itemId = items.IdAt(index);
-  params.designerName = std::string(record.Name());
-  params.host = &Host();
-  return params;
-}
-
 /// Creates the window and every control (last item first), hidden.
 bool CreateObjects(LiveWindow& window, platform::TopWindow* owner) {
   const ItemList& items = window.form->Items();
@@ -47,7 +27,9 @@ bool CreateObjects(LiveWindow& window, platform::TopWindow* owner) {
   window.controlIds.assign(items.Count(), 0);
   const UnitDescriptor* descriptor = DescriptorOf(*window.form, 0);
   if (!descriptor || !descriptor->create) return false;
-  window.objects[0] = descriptor->create(ParamsFor(window, 0, owner));
+  CreateParams params = StoredCreateParams(window, 0);
+  params.owner = owner;
+  window.objects[0] = descriptor->create(params);
   platform::TopWindow* top = window.Top();
   if (!top) return false;
   top->SetOwner(window.id, items.IdAt(0));
@@ -59,7 +41,7 @@ bool CreateObjects(LiveWindow& window, platform::TopWindow* owner) {
     if (items.IsMenuItem(i)) continue;
     const UnitDescriptor* unit = DescriptorOf(*window.form, i);
     if (!unit || !unit->create) return false;
-    CreateParams params = ParamsFor(window, i, nullptr);
+    CreateParams params = StoredCreateParams(window, i);
     params.parent = top->ChildArea();
     params.controlId = controlId;
     window.controlIds[i] = controlId;
@@ -174,6 +156,25 @@ bool Build(LiveWindow& window, platform::TopWindow* owner) {
 }
 
 }  // namespace
+
+CreateParams StoredCreateParams(const LiveWindow& window, std::size_t index) {
+  const ItemList& items = window.form->Items();
+  const ControlView record = items.Control(index);
+  const Geometry g = record.Bounds();
+  CreateParams params;
+  params.unitData = record.UnitData();
+  params.disabled = (record.StateFlags() & state::kDisabled) != 0;
+  params.tabStop = (record.StateFlags() & state::kTabStop) != 0;
+  params.left = g.left;
+  params.top = g.top;
+  params.width = g.width;
+  params.height = g.height;
+  params.windowId = window.id;
+  params.itemId = items.IdAt(index);
+  params.designerName = std::string(record.Name());
+  params.host = &Host();
+  return params;
+}
 
 int LoadWindowObject(WindowId id, WindowId parent, bool modal, bool viaService) {
   FormWindow* form = FindForm(id);
