@@ -12,12 +12,12 @@ jobs=$(nproc)
 echo "== debug build and tests"
 cmake --preset debug
 cmake --build --preset debug -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --preset debug -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --preset debug -j "$jobs" --timeout 300
 
 echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) and tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs" --timeout 300
 
 echo "== fuzz targets"
 cmake --preset fuzz
