@@ -53,22 +53,22 @@ class Surface : public QWidget {
     QPainter qp(this);
     PainterImpl impl(qp, rect());
     Painter painter(impl);
-    control->onPaint(painter);
+    detail::Call(control->onPaint, painter);
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (control && e->button() == Qt::LeftButton && control->onLeftDown) {
       const QPoint p = e->position().toPoint();
-      control->onLeftDown(p.x(), p.y());
+      detail::Call(control->onLeftDown, p.x(), p.y());
     }
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (control && control->onMouseMove) {
       const QPoint p = e->position().toPoint();
-      control->onMouseMove(p.x(), p.y());
+      detail::Call(control->onMouseMove, p.x(), p.y());
     }
   }
   void leaveEvent(QEvent*) override {
-    if (control && control->onMouseLeave) control->onMouseLeave();
+    if (control) detail::Call(control->onMouseLeave);
   }
 };
 
@@ -80,7 +80,7 @@ ButtonControl::ButtonControl(Widget* parent) : Widget(Make<QPushButton>(parent))
   auto* b = Root<QPushButton>(*this);
   b->setAutoDefault(false);
   QObject::connect(b, &QPushButton::clicked, b, [this] {
-    if (onClicked) onClicked();
+    detail::Call(onClicked);
   });
 }
 
@@ -97,7 +97,7 @@ RadioControl::RadioControl(Widget* parent) : Widget(Make<QRadioButton>(parent)) 
   // Radio buttons of one parent exclude each other.
   r->setAutoExclusive(true);
   QObject::connect(r, &QRadioButton::clicked, r, [this] {
-    if (onClicked) onClicked();
+    detail::Call(onClicked);
   });
 }
 
@@ -139,12 +139,12 @@ ComboControl::ComboControl(Widget* parent, int style) : Widget(Make<QComboBox>(p
   if (QLineEdit* edit = c->lineEdit()) {
     impl().Tag(edit);
     QObject::connect(edit, &QLineEdit::textEdited, c, [this] {
-      if (onEditChanged) onEditChanged();
+      detail::Call(onEditChanged);
     });
   }
   impl().Tag(c->view());
   QObject::connect(c, &QComboBox::activated, c, [this] {
-    if (onItemChosen) onItemChosen();
+    detail::Call(onItemChosen);
   });
 }
 

@@ -39,6 +39,9 @@ class CharFilter : public QObject {
  public:
   explicit CharFilter(EditImpl* edit) : edit_(edit) {}
   bool eventFilter(QObject* watched, QEvent* event) override;
+  /// The edit box is gone; its editor may still see a few events before
+  /// the toolkit deletes it.
+  void Forget() { edit_ = nullptr; }
 
  private:
   EditImpl* edit_;
@@ -47,6 +50,10 @@ class CharFilter : public QObject {
 
 struct EditImpl : WidgetImpl {
   explicit EditImpl(EditFrame* frame) : WidgetImpl(frame), frame(frame) { frame->edit = this; }
+  ~EditImpl() override {
+    if (filter) filter->Forget();
+    frame->edit = nullptr;
+  }
 
   EditControl* control = nullptr;
   EditFrame* frame;
@@ -125,7 +132,7 @@ struct EditImpl : WidgetImpl {
       c.setPosition(std::min<int>(c.position(), style.maxLength));
       multi->setTextCursor(c);
     }
-    if (control && control->onChanged) control->onChanged();
+    if (control) detail::Call(control->onChanged);
   }
 };
 
@@ -135,7 +142,7 @@ void EditFrame::resizeEvent(QResizeEvent* e) {
 }
 
 bool CharFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (resending_) return false;
+  if (resending_ || !edit_) return false;
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QString typed = key->text();
@@ -186,7 +193,10 @@ void EditImpl::BuildEditor(const QString& content) {
   QWidget* e = editor();
   Tag(e);
   if (multi) Tag(multi->viewport());
-  if (!filter) filter = new CharFilter(this);
+  if (!filter) {
+    filter = new CharFilter(this);
+    filter->setParent(frame);  // goes with the frame
+  }
   e->installEventFilter(filter);
   frame->setFocusProxy(e);
   accessTarget = e;
@@ -280,8 +290,8 @@ EditControl::EditControl(Widget* parent, const Style& style) : Widget(MakeEdit(p
   e.BuildEditor(QString());
   e.ApplyStyle();
   e.focusNotify = [this](bool gained) {
-    if (gained && onFocusIn) onFocusIn();
-    if (!gained && onFocusOut) onFocusOut();
+    if (gained) detail::Call(onFocusIn);
+    if (!gained) detail::Call(onFocusOut);
   };
 }
 

@@ -144,7 +144,7 @@ Timer::Timer(std::function<void()> onTick) : impl_(std::make_unique<Impl>()) {
   impl_->timer->setTimerType(Qt::CoarseTimer);
   Impl* impl = impl_.get();
   QObject::connect(impl_->timer, &QTimer::timeout, impl_->timer, [impl] {
-    if (impl->onTick) impl->onTick();
+    detail::Call(impl->onTick);
   });
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -63,6 +64,16 @@ QFont DefaultGuiFont();
 QFont ToQFont(const FontSpec* spec);
 /// 0x00BBGGRR; kDefaultColour is the palette's button-face colour.
 QColor ToQColor(Colour colour);
+
+/// Calls a callback through a copy of it: the callback may delete the
+/// object that holds it (a handler that unloads its own window), and the
+/// copy keeps the running callable alive until it returns.
+template <typename R, typename... Params, typename... Args>
+R Call(const std::function<R(Params...)>& callback, Args&&... args) {
+  if (!callback) return R();
+  const std::function<R(Params...)> keep = callback;
+  return keep(std::forward<Args>(args)...);
+}
 
 /// The start-up measurement hook (first_paint.cpp).
 void NoteFirstPaint();

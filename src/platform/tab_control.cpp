@@ -68,7 +68,7 @@ class ClickFilter : public QObject {
       auto* bar = static_cast<QTabBar*>(watched);
       if (e->button() == Qt::LeftButton && bar->tabAt(e->position().toPoint()) >= 0 &&
           control_->onClicked) {
-        control_->onClicked();
+        detail::Call(control_->onClicked);
       }
     }
     return false;
@@ -95,14 +95,14 @@ TabControl::TabControl(Widget* parent) : Widget(MakeTab(parent)) {
     TabImpl& t = Tab(*this);
     if (t.reverting) return;
     // Asked while the previous page still counts as current.
-    if (onChanging && !onChanging()) {
+    if (onChanging && !detail::Call(onChanging)) {
       t.reverting = true;
       t.host->bar->setCurrentIndex(t.confirmed);
       t.reverting = false;
       return;
     }
     t.confirmed = index;
-    if (onChanged) onChanged();
+    detail::Call(onChanged);
   });
 }
 

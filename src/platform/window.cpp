@@ -51,7 +51,7 @@ class WindowRoot : public QWidget {
   }
   void closeEvent(QCloseEvent* e) override {
     TopWindow* w = window;
-    if (w && w->onCloseRequested && !w->onCloseRequested()) {
+    if (w && w->onCloseRequested && !detail::Call(w->onCloseRequested)) {
       e->ignore();
       return;
     }
@@ -262,7 +262,7 @@ void TopWindow::SetMenu(const std::vector<MenuEntry>& entries) {
       QObject::connect(action, &QAction::triggered, action, [this, action, id, checked] {
         // The runtime keeps the checked state; a click does not toggle it.
         if (action->isCheckable()) action->setChecked(checked);
-        if (onMenuCommand) onMenuCommand(id);
+        detail::Call(onMenuCommand, id);
       });
       const int key = detail::QtKeyOf(e.shortcutKey);
       if (key != 0) {
@@ -272,7 +272,7 @@ void TopWindow::SetMenu(const std::vector<MenuEntry>& entries) {
         w.Tag(shortcut);
         w.shortcuts.emplace_back(shortcut);
         QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, action, id] {
-          if (action->isEnabled() && onMenuCommand) onMenuCommand(id);
+          if (action->isEnabled()) detail::Call(onMenuCommand, id);
         });
       }
     }

@@ -1,6 +1,7 @@
 // Unloading windows and ending the program when its last window is gone.
 
 #include <algorithm>
+#include <vector>
 
 #include "forms/runtime/runtime_messages.h"
 #include "forms/runtime/runtime_state.h"
@@ -29,16 +30,24 @@ int Depth(const FormWindow& form, std::size_t index) {
   return depth;
 }
 
-/// Frees the live objects: replaced ones first, then the controls inside
-/// containers before their containers, the window last.
-void FreeObjects(LiveWindow& window) {
-  window.retired.clear();
+/// The order in which a window's live objects are freed: controls inside
+/// containers before their containers; the window itself (item 0) last.
+/// Worked out while the window's records are at hand, so that a deferred
+/// free needs nothing but the live objects.
+std::vector<std::size_t> FreeOrder(const LiveWindow& window) {
   std::vector<std::size_t> order;
   for (std::size_t i = 1; i < window.objects.size(); ++i)
     if (window.objects[i]) order.push_back(i);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return Depth(*window.form, a) > Depth(*window.form, b);
-  });
+  std::vector<int> depth(window.objects.size(), 0);
+  for (std::size_t i : order) depth[i] = Depth(*window.form, i);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return depth[a] > depth[b]; });
+  return order;
+}
+
+/// Frees the live objects: replaced ones first, then the controls in `order`,
+/// the window last.
+void FreeObjects(LiveWindow& window, const std::vector<std::size_t>& order) {
+  window.retired.clear();
   for (std::size_t i : order) window.objects[i].reset();
   if (!window.objects.empty()) window.objects[0].reset();
 }
@@ -87,22 +96,21 @@ void DestroyWindow(WindowId id, bool deferObjects) {
   // The next load starts again from the records as they stood at load.
   if (window->snapshot) window->form->Items() = std::move(*window->snapshot);
 
+  std::vector<std::size_t> order = FreeOrder(*window);
   if (deferObjects) {
     // The report being handled may come from one of these controls.
-    platform::PostDeferred([window] { FreeObjects(*window); });
+    platform::PostDeferred([window, order = std::move(order)] { FreeObjects(*window, order); });
   } else {
-    FreeObjects(*window);
+    FreeObjects(*window, order);
   }
   if (state.running && !AnyWindowShown()) platform::Quit(kExitCodeNormal);
 }
 
 void DestroyAllWindows() {
   while (!State().live.empty()) {
-    const WindowId id = State().live.begin()->first;
     auto window = std::move(State().live.begin()->second);
     State().live.erase(State().live.begin());
-    FreeObjects(*window);
-    (void)id;
+    FreeObjects(*window, FreeOrder(*window));
   }
 }
 
