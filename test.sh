@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with tests and runs every test:
-# the unit and in-process GUI tests, the sanitizer build of the plain C++
-# tests, each fuzz target for a short bounded time, and the end-to-end
+# the unit and in-process GUI tests, the same tests in a sanitizer build,
+# each fuzz target for a short bounded time, and the end-to-end
 # checks of the real program under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,7 +14,7 @@ cmake --preset debug
 cmake --build --preset debug -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --preset debug -j "$jobs" --timeout 300
 
-echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) and tests"
+echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) and every test"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" --timeout 300
