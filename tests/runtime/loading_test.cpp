@@ -27,18 +27,7 @@ platform::Widget* WidgetFor(ItemId item) {
 
 bool OnScreen(ItemId item) { return ReadBool(kMain, item, prop::kVisible); }
 
-class LoadingTest : public testing::Test {
- protected:
-  void SetUp() override {
-    StartOnTestBlock();
-    LoadStartupWindow(kMain);
-    platform::ProcessPendingEvents();
-  }
-  void TearDown() override {
-    ResetRuntimeForTesting();
-    platform::ProcessPendingEvents();
-  }
-};
+class LoadingTest : public TestBlockTest {};
 
 TEST_F(LoadingTest, EventZeroSeesEveryControlAndNothingFiresWhileLoading) {
   EXPECT_EQ(Seen().created, 1);

@@ -29,17 +29,7 @@ void UnloadAtOnce(WindowId window) {
   values::CallCommand(values::CommandIndex::UnloadWindow, 2, args);
 }
 
-class LoopTest : public testing::Test {
- protected:
-  void SetUp() override {
-    StartOnTestBlock();
-    LoadStartupWindow(kMain);
-  }
-  void TearDown() override {
-    ResetRuntimeForTesting();
-    platform::ProcessPendingEvents();
-  }
-};
+class LoopTest : public TestBlockTest {};
 
 TEST_F(LoopTest, ClosingTheLastShownWindowEndsTheLoopWithZero) {
   platform::PostDeferred([] { Unload(kMain); });

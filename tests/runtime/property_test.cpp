@@ -31,17 +31,7 @@ using namespace forms;
 
 constexpr int kEditContent = 8;  // EditBox: the text shown
 
-class PropertyTest : public testing::Test {
- protected:
-  void SetUp() override {
-    StartOnTestBlock();
-    LoadStartupWindow(kMain);
-  }
-  void TearDown() override {
-    ResetRuntimeForTesting();
-    platform::ProcessPendingEvents();
-  }
-};
+class PropertyTest : public TestBlockTest {};
 
 struct GeometryCase {
   const char* name;

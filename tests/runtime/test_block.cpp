@@ -6,6 +6,7 @@
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
 #include "forms/units/unit.h"
+#include "platform/event_loop.h"
 
 namespace runtime_test {
 namespace {
@@ -140,6 +141,17 @@ void StartOnTestBlock() {
   Seen() = Trace{};
   block = TestBlock();
   StartUp({Handlers(), {}, block});
+}
+
+void TestBlockTest::SetUp() {
+  StartOnTestBlock();
+  forms::LoadStartupWindow(kMain);
+  platform::ProcessPendingEvents();
+}
+
+void TestBlockTest::TearDown() {
+  forms::ResetRuntimeForTesting();
+  platform::ProcessPendingEvents();
 }
 
 }  // namespace runtime_test

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "forms/description/form_records.h"
 #include "forms/description/handler.h"
 
@@ -62,5 +64,13 @@ std::vector<std::uint8_t> TestBlock();
 
 /// Resets the runtime and starts it on the test block.
 void StartOnTestBlock();
+
+/// A test on the test block with its main window loaded; the runtime is
+/// reset afterwards.
+class TestBlockTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
 
 }  // namespace runtime_test
