@@ -4,21 +4,16 @@
 #include <cstring>
 
 #include "forms/runtime/runtime_messages.h"
+#include "forms/units/logfont.h"
 #include "values/memory.h"
 
 namespace forms {
 namespace {
 
-// Byte positions in a LOGFONTA record.
-constexpr std::size_t kHeight = 0;
-constexpr std::size_t kEscapement = 8;
-constexpr std::size_t kWeight = 16;
-constexpr std::size_t kItalic = 20;
-constexpr std::size_t kUnderline = 21;
-constexpr std::size_t kStrikeOut = 22;
-constexpr std::size_t kCharSet = 23;
-constexpr std::size_t kFace = 28;
-constexpr std::size_t kFaceSize = 32;
+// The stored record is edited byte by byte, so that the fields no sub-field
+// touches (precisions, quality, bytes after the face's terminator) stay as
+// stored.
+using namespace logfont;
 
 constexpr std::int32_t kBoldWeight = 700;
 constexpr std::int32_t kNormalWeight = 400;
@@ -40,15 +35,15 @@ void PutInt32(std::string& f, std::size_t pos, std::int32_t value) {
 }
 
 std::string FaceOf(const std::string& f) {
-  const std::string field = f.substr(kFace, kFaceSize);
+  const std::string field = f.substr(kFaceAt, kLogFontFaceSize);
   return field.substr(0, field.find('\0'));
 }
 
 void PutFace(std::string& f, const std::string& face) {
   // An empty face, or one that does not fit with its terminator, gives 宋体.
-  const std::string chosen = (face.empty() || face.size() >= kFaceSize) ? messages::kDefaultFontFace : face;
-  std::memset(f.data() + kFace, 0, kFaceSize);
-  std::memcpy(f.data() + kFace, chosen.data(), chosen.size());
+  const std::string chosen = (face.empty() || face.size() >= kLogFontFaceSize) ? messages::kDefaultFontFace : face;
+  std::memset(f.data() + kFaceAt, 0, kLogFontFaceSize);
+  std::memcpy(f.data() + kFaceAt, chosen.data(), chosen.size());
 }
 
 std::int32_t PointsFromHeight(std::int32_t height) {
@@ -68,9 +63,9 @@ std::int32_t Escapement(std::int64_t value) {
 std::string FontOrDefault(const std::string& stored) {
   if (stored.size() == kLogFontSize) return stored;
   std::string f(kLogFontSize, '\0');
-  PutInt32(f, kHeight, kDefaultPixelHeight);
-  PutInt32(f, kWeight, kNormalWeight);
-  f[kCharSet] = static_cast<char>(kGb2312CharSet);
+  PutInt32(f, kHeightAt, kDefaultPixelHeight);
+  PutInt32(f, kWeightAt, kNormalWeight);
+  f[kCharsetAt] = static_cast<char>(kGb2312CharSet);
   PutFace(f, messages::kDefaultFontFace);
   return f;
 }
@@ -78,22 +73,22 @@ std::string FontOrDefault(const std::string& stored) {
 std::uint64_t ReadFontField(const std::string& stored, int field) {
   const std::string f = FontOrDefault(stored);
   switch (field) {
-    case fontfield::kEscapement: return static_cast<std::uint32_t>(Int32At(f, kEscapement));
-    case fontfield::kBold: return Int32At(f, kWeight) >= kBoldWeight ? 1 : 0;
-    case fontfield::kItalic: return f[kItalic] ? 1 : 0;
-    case fontfield::kStrikeOut: return f[kStrikeOut] ? 1 : 0;
-    case fontfield::kUnderline: return f[kUnderline] ? 1 : 0;
-    case fontfield::kSize: return static_cast<std::uint32_t>(PointsFromHeight(Int32At(f, kHeight)));
+    case fontfield::kEscapement: return static_cast<std::uint32_t>(Int32At(f, kEscapementAt));
+    case fontfield::kBold: return Int32At(f, kWeightAt) >= kBoldWeight ? 1 : 0;
+    case fontfield::kItalic: return f[kItalicAt] ? 1 : 0;
+    case fontfield::kStrikeOut: return f[kStrikeOutAt] ? 1 : 0;
+    case fontfield::kUnderline: return f[kUnderlineAt] ? 1 : 0;
+    case fontfield::kSize: return static_cast<std::uint32_t>(PointsFromHeight(Int32At(f, kHeightAt)));
     case fontfield::kFace: return reinterpret_cast<std::uintptr_t>(values::CopyTextResult(FaceOf(f).c_str()));
     case fontfield::kWhole: {
       auto* record = static_cast<FontFields*>(values::MemoryAllocate(sizeof(FontFields)));
       *record = FontFields{};
-      record->escapement = Int32At(f, kEscapement);
-      record->bold = Int32At(f, kWeight) >= kBoldWeight ? 1 : 0;
-      record->italic = f[kItalic] ? 1 : 0;
-      record->strikeOut = f[kStrikeOut] ? 1 : 0;
-      record->underline = f[kUnderline] ? 1 : 0;
-      record->size = PointsFromHeight(Int32At(f, kHeight));
+      record->escapement = Int32At(f, kEscapementAt);
+      record->bold = Int32At(f, kWeightAt) >= kBoldWeight ? 1 : 0;
+      record->italic = f[kItalicAt] ? 1 : 0;
+      record->strikeOut = f[kStrikeOutAt] ? 1 : 0;
+      record->underline = f[kUnderlineAt] ? 1 : 0;
+      record->size = PointsFromHeight(Int32At(f, kHeightAt));
       const std::string face = FaceOf(f);
       std::memcpy(record->face, face.data(), face.size());
       return reinterpret_cast<std::uintptr_t>(record);
@@ -107,23 +102,23 @@ std::string WriteFontField(const std::string& stored, int field, std::uint64_t v
   const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
   const char* text = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(value));
   switch (field) {
-    case fontfield::kEscapement: PutInt32(f, kEscapement, Escapement(low)); break;
-    case fontfield::kBold: PutInt32(f, kWeight, low ? kBoldWeight : 0); break;
-    case fontfield::kItalic: f[kItalic] = low ? 1 : 0; break;
-    case fontfield::kStrikeOut: f[kStrikeOut] = low ? 1 : 0; break;
-    case fontfield::kUnderline: f[kUnderline] = low ? 1 : 0; break;
-    case fontfield::kSize: PutInt32(f, kHeight, HeightFromPoints(low)); break;
+    case fontfield::kEscapement: PutInt32(f, kEscapementAt, Escapement(low)); break;
+    case fontfield::kBold: PutInt32(f, kWeightAt, low ? kBoldWeight : 0); break;
+    case fontfield::kItalic: f[kItalicAt] = low ? 1 : 0; break;
+    case fontfield::kStrikeOut: f[kStrikeOutAt] = low ? 1 : 0; break;
+    case fontfield::kUnderline: f[kUnderlineAt] = low ? 1 : 0; break;
+    case fontfield::kSize: PutInt32(f, kHeightAt, HeightFromPoints(low)); break;
     case fontfield::kFace: PutFace(f, text ? std::string(text) : std::string()); break;
     case fontfield::kWhole: {
       if (!text) break;
       FontFields record;
       std::memcpy(&record, text, sizeof record);
-      PutInt32(f, kEscapement, Escapement(record.escapement));
-      PutInt32(f, kWeight, record.bold ? kBoldWeight : 0);
-      f[kItalic] = record.italic ? 1 : 0;
-      f[kStrikeOut] = record.strikeOut ? 1 : 0;
-      f[kUnderline] = record.underline ? 1 : 0;
-      PutInt32(f, kHeight, HeightFromPoints(record.size));
+      PutInt32(f, kEscapementAt, Escapement(record.escapement));
+      PutInt32(f, kWeightAt, record.bold ? kBoldWeight : 0);
+      f[kItalicAt] = record.italic ? 1 : 0;
+      f[kStrikeOutAt] = record.strikeOut ? 1 : 0;
+      f[kUnderlineAt] = record.underline ? 1 : 0;
+      PutInt32(f, kHeightAt, HeightFromPoints(record.size));
       PutFace(f, std::string(record.face, strnlen(record.face, sizeof record.face)));
       break;
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/units/logfont.h"
+
 namespace forms {
 
 /// Font sub-field selectors (the sub-index of ReadProperty/WriteProperty).
@@ -27,10 +29,8 @@ struct FontFields {
   std::int32_t strikeOut = 0;
   std::int32_t underline = 0;
   std::int32_t size = 0;        // points
-  char face[32] = {};           // GBK, zero-terminated
+  char face[kLogFontFaceSize] = {};  // GBK, zero-terminated
 };
-
-inline constexpr std::size_t kLogFontSize = 60;
 
 /// The stored font bytes, or the default GUI font when they are not a
 /// 60-byte record.

@@ -5,6 +5,8 @@
 namespace forms {
 namespace {
 
+using namespace logfont;
+
 std::int32_t LoadI32(std::span<const std::uint8_t> b, std::size_t pos) {
   const std::uint32_t v = std::uint32_t(b[pos]) | std::uint32_t(b[pos + 1]) << 8 |
                           std::uint32_t(b[pos + 2]) << 16 | std::uint32_t(b[pos + 3]) << 24;
@@ -16,23 +18,16 @@ void PutI32(std::string& out, std::int32_t value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
 }
 
-// Byte offsets inside the record.
-constexpr std::size_t kItalicAt = 20;
-constexpr std::size_t kUnderlineAt = 21;
-constexpr std::size_t kStrikeOutAt = 22;
-constexpr std::size_t kCharsetAt = 23;
-constexpr std::size_t kFaceAt = 28;
-
 }  // namespace
 
 std::optional<platform::FontSpec> FontFromLogFont(std::span<const std::uint8_t> bytes) {
   if (bytes.size() != kLogFontSize) return std::nullopt;
   platform::FontSpec font;
-  font.height = LoadI32(bytes, 0);
-  font.width = LoadI32(bytes, 4);
-  font.escapement = LoadI32(bytes, 8);
-  font.orientation = LoadI32(bytes, 12);
-  font.weight = LoadI32(bytes, 16);
+  font.height = LoadI32(bytes, kHeightAt);
+  font.width = LoadI32(bytes, kWidthAt);
+  font.escapement = LoadI32(bytes, kEscapementAt);
+  font.orientation = LoadI32(bytes, kOrientationAt);
+  font.weight = LoadI32(bytes, kWeightAt);
   font.italic = bytes[kItalicAt] != 0;
   font.underline = bytes[kUnderlineAt] != 0;
   font.strikeOut = bytes[kStrikeOutAt] != 0;

@@ -16,6 +16,20 @@ namespace forms {
 inline constexpr std::size_t kLogFontSize = 60;
 inline constexpr std::size_t kLogFontFaceSize = 32;
 
+/// Byte positions of the fields inside the record.
+namespace logfont {
+inline constexpr std::size_t kHeightAt = 0;
+inline constexpr std::size_t kWidthAt = 4;
+inline constexpr std::size_t kEscapementAt = 8;
+inline constexpr std::size_t kOrientationAt = 12;
+inline constexpr std::size_t kWeightAt = 16;
+inline constexpr std::size_t kItalicAt = 20;
+inline constexpr std::size_t kUnderlineAt = 21;
+inline constexpr std::size_t kStrikeOutAt = 22;
+inline constexpr std::size_t kCharsetAt = 23;
+inline constexpr std::size_t kFaceAt = 28;
+}  // namespace logfont
+
 /// The font a stored record describes; null for anything but 60 bytes (the
 /// default GUI font then applies). The face ends at its first 0 byte.
 std::optional<platform::FontSpec> FontFromLogFont(std::span<const std::uint8_t> bytes);
