@@ -39,7 +39,10 @@ double dewPointMagnus(double e) {
 }
 
 double frostPointIce(double e) {
-  const double T = IceB / (IceA - std::log10(e));
+  // The C library's log10 of a negative number is a NaN with its sign bit
+  // clear; an invalid operation of this program gives the indefinite one.
+  const double lg = e < 0.0 ? values::IndefiniteNan() : std::log10(e);
+  const double T = IceB / (IceA - lg);
   return T - KelvinOffset;
 }
 

@@ -54,7 +54,8 @@ double saturationPressure(double t);
 /// at or below the switch pressure the ice pair gives a frost point. NaN for
 /// e <= 0.
 double dewPointMagnus(double e);
-/// Frost point, °C: the exact inverse of saturationPressureIce.
+/// Frost point, °C: the exact inverse of saturationPressureIce; -273.16 for
+/// e = 0 and the indefinite not-a-number for e < 0.
 double frostPointIce(double e);
 
 // Forward: from the vapour pressure e (Pa).

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/handler_names.h"
+#include "app/ids.h"
 #include "app/program_image.h"
 #include "forms/runtime/font_fields.h"
 #include "forms/runtime/runtime.h"
@@ -37,29 +38,17 @@ namespace {
 using namespace forms;
 using app::Handler;
 
-constexpr WindowId kMainWindow = 0x52010001;
-constexpr ItemId kMainOwnItem = 0x06010000;
-constexpr WindowId kAboutWindow = 0x5201041B;
-constexpr ItemId kAboutOwnItem = 0x0601041B;
-
-// Main window controls.
-constexpr ItemId kTab = 0x16010299;            // 选择夹1
-constexpr ItemId kValueBox = 0x160102EE;       // 编辑框1: value of the chosen measure
-constexpr ItemId kMeasureList = 0x160102EC;    // 组合框1: six measures
-constexpr ItemId kTemperatureBox = 0x160102ED; // 编辑框3
-constexpr ItemId kRelativeLabel = 0x160102EB;  // 标签7 "相对湿度：", 宋体 16/400
-constexpr ItemId kDewPointLabel = 0x160102E9;  // 标签9 "露  点："
-constexpr ItemId kCloseButton = 0x160102A5;    // 按钮2 "关闭"
-constexpr ItemId kClock = 0x1601029E;          // 时钟1, windowless
+using namespace app::mainwin;
+constexpr WindowId kMainWindow = app::mainwin::kWindow;
+constexpr ItemId kMainOwnItem = app::mainwin::kOwnItem;
+constexpr WindowId kAboutWindow = app::aboutwin::kWindow;
+constexpr ItemId kAboutOwnItem = app::aboutwin::kOwnItem;
 constexpr ItemId kPressureTitle = 0x160102FA;  // 标签52, page 1
-constexpr ItemId kBarBox = 0x16010303;         // 编辑框20, page 1 inside 分组框5
-constexpr ItemId kExitMenuItem = 0x260100C0;   // 退出
 // About window controls.
-constexpr ItemId kAboutText = 0x16010421;      // 编辑框1: the version and background text
-constexpr ItemId kAboutOk = 0x16010427;        // 按钮1 "确定"
+constexpr ItemId kAboutText = app::aboutwin::kText;
+constexpr ItemId kAboutOk = app::aboutwin::kOkButton;
 
-// The five quantity labels of the input group: stored hidden.
-constexpr ItemId kQuantityLabels[] = {0x160102EB, 0x160102E9, 0x160102E8, 0x160102E7, 0x160102E6};
+// The quantity labels (kQuantityLabels) are stored hidden.
 // Direct children of the Tab, page by page (page 0 holds the windowless 时钟1 too).
 constexpr ItemId kPageZero[] = {0x160102E4, 0x160102DB, 0x160102C2, 0x160102A9, 0x160102A3, 0x160102A1,
                                 0x160102A2, 0x160102A5, 0x160102A6, 0x160102A0, 0x1601029F, 0x160102A8,
@@ -175,7 +164,7 @@ class RealBlockTest : public testing::Test {
     Seen().order.clear();
     image_ = app::MakeProgramImage(kRoutines);
     StartUp({image_.handlers, image_.constants, image_.formBlock});
-    LoadStartupWindow();
+    LoadStartupWindow(kMainWindow);
     orderAfterLoad_ = Seen().order;
     MainTop().Activate();
     platform::ProcessPendingEvents();

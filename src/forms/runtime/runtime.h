@@ -18,9 +18,6 @@ struct StartupImage {
   std::span<const std::uint8_t> formBlock;  // the stored windows
 };
 
-/// The main window of this program.
-inline constexpr WindowId kStartupWindowId = 0x52010001;
-
 /// Runtime initialisation: makes the program's directory the current
 /// directory, installs the fatal-error box, the clean-up and the commands
 /// LoadWindow and UnloadWindow, reads the form block (fatal error
@@ -28,9 +25,9 @@ inline constexpr WindowId kStartupWindowId = 0x52010001;
 /// environment (round to nearest, every exception masked).
 void StartUp(const StartupImage& image);
 
-/// Loads and shows a window, not modal; fatal error "载入启动窗口失败" when
-/// it cannot be loaded.
-void LoadStartupWindow(WindowId window = kStartupWindowId);
+/// Loads and shows the program's start-up window, not modal; fatal error
+/// "载入启动窗口失败" when it cannot be loaded.
+void LoadStartupWindow(WindowId window);
 
 /// Sets the running flag and, while any window is shown, runs the message
 /// loop until the quit request. Returns the exit code (0 after the last

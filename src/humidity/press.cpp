@@ -1,0 +1,108 @@
+#include "humidity/press.h"
+
+#include "humidity/formulas.h"
+
+namespace humidity {
+namespace {
+
+double vapourPressureOf(GivenMeasure k, double v, double t) {
+  switch (k) {
+    case GivenMeasure::DewPoint: return vapourPressureFromDewPoint(v);
+    case GivenMeasure::RelativeHumidity: return vapourPressureFromRelativeHumidity(v, t);
+    case GivenMeasure::VolumeRatio: return vapourPressureFromVolumeRatio(v);
+    case GivenMeasure::AbsoluteHumidity: return vapourPressureFromAbsoluteHumidity(v, t);
+    case GivenMeasure::AbsoluteHumidityMg: return vapourPressureFromAbsoluteHumidityMg(v, t);
+    case GivenMeasure::MixingRatio: return vapourPressureFromMixingRatio(v);
+  }
+  return 0;
+}
+
+struct PressureOfUnit {
+  double ratio;  // r: the atmosphere of the unit added to the gauge pressure
+  double gauge;  // P_g in Pa
+};
+
+// The atmosphere added is 0.1 MPa, 1 bar and 1000 mbar, but 101325 Pa: so
+// 0.3 MPa and 300000 Pa give different ratios (4 and 3.96077).
+PressureOfUnit pressureOf(PressureUnit u, double p) {
+  switch (u) {
+    case PressureUnit::MPa: return {(p + 0.1) / 0.1, p * 1000000.0};
+    case PressureUnit::Bar: return {p + 1.0, p * 100000.0};
+    case PressureUnit::Mbar: return {(p + 1000.0) / 1000.0, p * 100.0};
+    case PressureUnit::Pa: return {(p + StandardPressure) / StandardPressure, p};
+  }
+  return {0, 0};
+}
+
+void write(GroupResults& group, ResultRow row, double value) { group[row] = {value, true}; }
+
+}  // namespace
+
+GroupResults computeHumidity(int measure, double value, double temperature, HumidityState& state) {
+  GroupResults out;
+  if (measure < 0 || measure >= kMeasureCount) return out;
+  const auto k = static_cast<GivenMeasure>(measure);
+  const double t = temperature;
+  const double es = saturationPressure(t);
+  const double e = vapourPressureOf(k, value, t);
+  state.saturationVapourPressure = es;
+  state.vapourPressure = e;
+
+  // An entered dew point is shown as entered; otherwise the Magnus dew point
+  // in air above 0 °C and the frost point of the ice form at or below it.
+  double dewPoint = value;
+  if (k != GivenMeasure::DewPoint) dewPoint = realGreater(t, 0.0) ? dewPointMagnus(e) : frostPointIce(e);
+
+  write(out, ResultRow::RelativeHumidity, relativeHumidity(e, es));
+  write(out, ResultRow::DewPoint, dewPoint);
+  write(out, ResultRow::VolumeRatio, volumeRatio(e, StandardPressure));
+  write(out, ResultRow::AbsoluteHumidity, absoluteHumidity(e, t));
+  write(out, ResultRow::AbsoluteHumidityMg, absoluteHumidityMg(e, t));
+  write(out, ResultRow::MixingRatio, mixingRatio(e));
+  write(out, ResultRow::SaturationPressure, es);
+  write(out, ResultRow::VapourPressure, e);
+  return out;
+}
+
+GroupResults convertForPressure(PressureDirection direction, int pressureUnit, double pressure,
+                                double temperature, HumidityState& state) {
+  GroupResults out;
+  if (direction == PressureDirection::None) return out;
+  const bool letDown = direction == PressureDirection::CurrentToStandard;
+  if (pressureUnit >= 0 && pressureUnit < kPressureUnitCount) {
+    const PressureOfUnit p = pressureOf(static_cast<PressureUnit>(pressureUnit), pressure);
+    state.pressureRatio = p.ratio;
+    // Bringing the gas up does not use the gauge pressure and leaves it.
+    if (letDown) state.gaugePressure = p.gauge;
+  }
+  const double r = state.pressureRatio;
+  const double e = state.vapourPressure;
+  const double es = state.saturationVapourPressure;
+  const double converted = letDown ? e / r : e * r;
+  state.convertedVapourPressure = converted;
+
+  // The total pressure of the volume ratio: the gauge pressure plus 101325 Pa
+  // when letting down, the ratio times 101325 Pa when bringing up.
+  const double total = letDown ? state.gaugePressure + StandardPressure : r * StandardPressure;
+  const double t = temperature;
+  write(out, ResultRow::RelativeHumidity, relativeHumidity(converted, es));
+  write(out, ResultRow::DewPoint, dewPointMagnus(converted));
+  write(out, ResultRow::VolumeRatio, volumeRatio(converted, total));
+  write(out, ResultRow::AbsoluteHumidity, absoluteHumidity(converted, t));
+  write(out, ResultRow::AbsoluteHumidityMg, absoluteHumidityMg(converted, t));
+  write(out, ResultRow::MixingRatio, mixingRatio(converted));
+  write(out, ResultRow::SaturationPressure, es);
+  write(out, ResultRow::VapourPressure, converted);
+  return out;
+}
+
+PressResult computePress(const PressInput& input, const HumidityState& previous) {
+  PressResult result;
+  result.state = previous;
+  result.standard = computeHumidity(input.measure, input.value, input.temperature, result.state);
+  result.working = convertForPressure(input.direction, input.pressureUnit, input.pressure, input.temperature,
+                                      result.state);
+  return result;
+}
+
+}  // namespace humidity
