@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <limits>
+
 #include "platform/controls.h"
 #include "platform/gbk_text.h"
 #include "platform/qt_support.h"
@@ -222,7 +224,9 @@ void EditImpl::ApplyStyle() {
   if (line) {
     line->setAlignment(align | Qt::AlignVCenter);
     line->setReadOnly(style.readOnly);
-    line->setMaxLength(style.maxLength > 0 ? style.maxLength : 32767);
+    // A stored limit of 0 means none: a pasted text of any length stays whole
+    // (the toolkit's own default would cut it at 32767 characters).
+    line->setMaxLength(style.maxLength > 0 ? style.maxLength : std::numeric_limits<int>::max());
     if (style.password) {
       line->setEchoMode(QLineEdit::Password);
       const QString mask = detail::TextOfGbkCode(style.passwordChar ? style.passwordChar : '*');
