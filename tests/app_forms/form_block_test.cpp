@@ -15,6 +15,7 @@
 
 #include "app/form_block.h"
 #include "app/handler_names.h"
+#include "app/ids.h"
 #include "app/program_image.h"
 #include "forms/description/byte_stream.h"
 #include "forms/description/form_block.h"
@@ -36,10 +37,10 @@
 
 namespace {
 
-constexpr forms::WindowId kMainWindow = 0x52010001;
-constexpr forms::WindowId kAboutWindow = 0x5201041B;
-constexpr forms::WindowId kCompanyWindow = 0x52010432;
-constexpr forms::ItemId kTab = 0x16010299;  // 选择夹1
+constexpr forms::WindowId kMainWindow = app::mainwin::kWindow;
+constexpr forms::WindowId kAboutWindow = app::aboutwin::kWindow;
+constexpr forms::WindowId kCompanyWindow = app::companywin::kWindow;
+constexpr forms::ItemId kTab = app::mainwin::kTab;
 
 struct Item {
   forms::ItemId id = 0;
@@ -264,7 +265,7 @@ TEST_F(FormBlock, HandPointerOverEveryButtonComboBoxAndRadioBoxOfTheMainWindow) 
 }
 
 TEST_F(FormBlock, QuantityLabelsStartHiddenAndEmptyDataWhereStoredSo) {
-  for (forms::ItemId id : {0x160102EBu, 0x160102E9u, 0x160102E8u, 0x160102E7u, 0x160102E6u}) {
+  for (forms::ItemId id : app::mainwin::kQuantityLabels) {
     const Item* label = Get(kMainWindow).Find(id);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->state & forms::state::kVisible, 0u) << label->name;
@@ -274,17 +275,14 @@ TEST_F(FormBlock, QuantityLabelsStartHiddenAndEmptyDataWhereStoredSo) {
 }
 
 TEST_F(FormBlock, CoverLabelsLieAboveTheirButtons) {
-  const std::pair<forms::ItemId, forms::ItemId> rows[] = {
-      {0x16010396, 0x16010302}, {0x16010398, 0x16010314}, {0x16010399, 0x16010315},
-      {0x1601039A, 0x16010316}, {0x1601039B, 0x16010317}, {0x1601039C, 0x16010318},
-      {0x1601039D, 0x16010319}};
   const auto& items = Get(kMainWindow).items;
   auto position = [&](forms::ItemId id) {
     for (std::size_t i = 0; i < items.size(); ++i)
       if (items[i].id == id) return i;
     return items.size();
   };
-  for (auto [cover, button] : rows) EXPECT_LT(position(cover), position(button)) << std::hex << cover;
+  for (const auto& row : app::mainwin::kPageRows)
+    EXPECT_LT(position(row.cover), position(row.button)) << std::hex << row.cover;
 }
 
 // The bindings that the handlers of the program are written against.
@@ -292,18 +290,18 @@ TEST_F(FormBlock, EventBindingsNameTheRightHandlers) {
   struct Binding { forms::WindowId window; forms::ItemId item; std::int32_t event; app::Handler handler; };
   using H = app::Handler;
   const Binding bindings[] = {
-      {kMainWindow, 0x06010000, 0, H::onMainWindowCreated},
-      {kMainWindow, 0x160102EC, 0, H::onMeasureSelected},   // 组合框1
-      {kMainWindow, 0x160102EF, 0, H::onComputeClicked},    // 按钮1
-      {kMainWindow, 0x160102A5, 0, H::onCloseClicked},      // 按钮2
-      {kMainWindow, 0x1601029E, 0, H::onClockTick},         // 时钟1
-      {kMainWindow, 0x16010302, 0, H::onConvertBar},        // 按钮3
-      {kMainWindow, 0x16010319, 0, H::onConvertPsi},        // 按钮9
-      {kMainWindow, 0x16010303, -7, H::onHighlightBar},     // 编辑框20
-      {kMainWindow, 0x16010310, -7, H::onHighlightKgfCm2},  // 编辑框24
-      {kMainWindow, 0x16010312, -7, H::onHighlightPsi},     // 编辑框26
-      {kAboutWindow, 0x16010427, 0, H::onAboutOk},
-      {kCompanyWindow, 0x16010438, 0, H::onCompanyOk},
+      {kMainWindow, app::mainwin::kOwnItem, 0, H::onMainWindowCreated},
+      {kMainWindow, app::mainwin::kMeasureList, 0, H::onMeasureSelected},
+      {kMainWindow, app::mainwin::kComputeButton, 0, H::onComputeClicked},
+      {kMainWindow, app::mainwin::kCloseButton, 0, H::onCloseClicked},
+      {kMainWindow, app::mainwin::kClock, 0, H::onClockTick},
+      {kMainWindow, app::mainwin::kBarButton, 0, H::onConvertBar},
+      {kMainWindow, app::mainwin::kPsiButton, 0, H::onConvertPsi},
+      {kMainWindow, app::mainwin::kBarBox, -7, H::onHighlightBar},
+      {kMainWindow, app::mainwin::kKgfBox, -7, H::onHighlightKgfCm2},
+      {kMainWindow, app::mainwin::kPsiBox, -7, H::onHighlightPsi},
+      {kAboutWindow, app::aboutwin::kOkButton, 0, H::onAboutOk},
+      {kCompanyWindow, app::companywin::kOkButton, 0, H::onCompanyOk},
   };
   for (const Binding& b : bindings) {
     const Item* item = Get(b.window).Find(b.item);
