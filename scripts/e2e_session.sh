@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs inside an X session (see e2e.sh).
+# Runs inside an X session with its own session bus (see e2e.sh).
 set -uo pipefail
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+atspi() { /usr/bin/python3 "$here/e2e_atspi.py" "$@"; }
 passed=0
 failed=0
 
@@ -35,13 +37,27 @@ wait_exit() {  # pid, seconds -> exit code, or 124 on time-out
   return 124
 }
 
+click() {  # kind, name: one left click at the centre of the control
+  local xy
+  xy=$(atspi center "$1" "$2") || return 1
+  xdotool mousemove --sync ${xy} click 1
+}
+
+type_into() {  # edit box name, text: select what it shows and type over it
+  click edit "$1" && xdotool key ctrl+a && xdotool type -- "$2" &&
+    atspi expect 5 "$1=$2"
+}
+
 # A window manager gives the window its frame and close box.
 openbox >/dev/null 2>&1 &
 wm=$!
 for _ in $(seq 1 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Start, find the main window, close it from its close box as a user would.
-"$program" &
+# The accessibility bus runs before the program starts, so that the program
+# joins it; the program offers its controls to it without a screen reader.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+  org.a11y.Bus.GetAddress >/dev/null
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
 window=$(find_window "Rorimet"); found=$?
 check "main window titled Rorimet appears" $found
@@ -49,6 +65,22 @@ if [[ $found == 0 ]]; then
   eval "$(xdotool getwindowgeometry --shell "$window")"
   check "main window content is at least 776 x 646 (got ${WIDTH} x ${HEIGHT})" \
     $(( WIDTH >= 776 && HEIGHT >= 646 ? 0 : 1 ))
+
+  # The stored inputs: dew point 10 ℃, 20 ℃, gauge 0.3 MPa, current to standard.
+  click button 计算
+  atspi expect 10 编辑框2=52.5197 编辑框5=10.00 编辑框6=12280.0 编辑框7=9.105 \
+    编辑框8=9105.3 编辑框9=7.6382 编辑框10=2340.417 编辑框11=1229.181 \
+    编辑框19=13.1299 编辑框18=-8.10 编辑框17=766.3 编辑框16=2.276 \
+    编辑框15=2276.3 编辑框14=1.8921 编辑框13=2340.417 编辑框12=307.295
+  check "one click of 计算 fills both result groups from the stored inputs" $?
+
+  # Relative humidity 50 % at -10 ℃: chosen from the list, typed as a user would.
+  click combo "℃ td" && xdotool key Down Return && atspi combo 5 "℃ td" "%" &&
+    type_into 编辑框1 50 && type_into 编辑框3 -10 && click button 计算 &&
+    atspi expect 10 编辑框5=-17.58 编辑框2=50.0000 编辑框6=1285.1 编辑框7=1.073 \
+      编辑框8=1073.2 编辑框9=0.7994 编辑框10=260.099 编辑框11=130.050
+  check "50 % at -10 ℃ typed in and computed gives the frost point and every measure" $?
+
   wmctrl -c "Rorimet"
 fi
 wait_exit $pid 15; code=$?

@@ -13,6 +13,7 @@ if [[ "${1:-}" == "--test" ]]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool openbox wmctrl
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   )
 fi
 
