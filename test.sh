@@ -28,4 +28,7 @@ if [[ -x scripts/e2e.sh ]]; then
   echo "== end-to-end checks under Xvfb"
   scripts/e2e.sh build/debug
 fi
+echo "== Debian package: contents, dependencies, desktop entry, installed program"
+scripts/package_check.sh build/release
+
 echo "All tests passed."

@@ -46,3 +46,11 @@ convert "$work/drop.png" -resize 32x32 \
   -define icon:auto-resize=32 "$out/rorimet.ico"
 
 ls -l "$out"
+
+# The desktop icons: the same drop, kept as packaging/icons/rorimet.svg, at
+# the sizes the hicolor theme asks for.
+icons="$here/packaging/icons"
+for s in 32 128 256; do
+  convert -background none -density 96 "$icons/rorimet.svg" -resize "${s}x${s}" "$icons/rorimet-$s.png"
+done
+ls -l "$icons"

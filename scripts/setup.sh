@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev nlohmann-json3-dev
-  fonts-arphic-uming fonts-noto-cjk
+  fonts-arphic-uming fonts-noto-cjk qt6-qpa-plugins qt6-translations-l10n
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
@@ -14,6 +14,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool openbox wmctrl
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    dpkg-dev desktop-file-utils
   )
 fi
 

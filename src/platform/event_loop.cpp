@@ -2,6 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -66,6 +68,13 @@ void InitializeApplication(int argc, char** argv) {
   done = true;
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(detail::DefaultGuiFont());
+  // The desktop entry that describes the program (its name and icon).
+  QGuiApplication::setDesktopFileName(QStringLiteral("rorimet"));
+  // Every stored text is Chinese: the toolkit's own texts (an edit box's
+  // context menu, a message box's buttons) follow them, whatever the locale.
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
   detail::InstallInputFilter();
   if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, qApp, [] { AboutToWait(); });
