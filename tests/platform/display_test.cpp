@@ -1,6 +1,9 @@
-// Whether the program can reach a display before it creates any window.
+// Before any window: whether the program can reach a display, and the
+// toolkit's own texts in Chinese.
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <cstdlib>
 #include <string>
@@ -55,6 +58,17 @@ TEST(MissingDisplay, Table) {
   Apply("QT_QPA_PLATFORM", had[0] ? saved[0].c_str() : nullptr);
   Apply("DISPLAY", had[1] ? saved[1].c_str() : nullptr);
   unsetenv("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's own texts (an edit box's context menu, a message box's
+// buttons) are Chinese like every stored text, whatever the locale.
+TEST(ToolkitTexts, AreChinese) {
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), "复制(&C)");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK").toStdString(), "确定");
 }
 
 }  // namespace
