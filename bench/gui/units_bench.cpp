@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/form_block.h"
+#include "app/ids.h"
 #include "forms/description/form_block.h"
 #include "forms/units/unit.h"
 #include "platform/event_loop.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr forms::WindowId kMainWindow = 0x52010001;
+constexpr forms::WindowId kMainWindow = app::mainwin::kWindow;
 
 void BM_CreateMainWindowControls(benchmark::State& state) {
   static const bool initialised = [] {
