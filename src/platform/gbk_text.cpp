@@ -6,28 +6,64 @@
 
 namespace platform::detail {
 
+namespace {
+
+bool IsAscii(std::string_view bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Opening a converter is the costly part of a conversion: each thread keeps
+// one of each. Both are stateless, so no call leaves anything behind for
+// the next (a lone lead byte at the end of a text decodes to U+FFFD).
+QStringDecoder& Decoder() {
+  thread_local QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+  return decoder;
+}
+
+QStringEncoder& Encoder() {
+  thread_local QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
+  return encoder;
+}
+
+/// Appends the GBK form of one character (one code unit, or a surrogate
+/// pair). A character GBK cannot hold becomes exactly one "?", whatever the
+/// converter would substitute: its bytes do not decode back to it.
+void AppendCharacter(QStringView ch, std::string& out) {
+  if (ch.size() == 1 && ch[0].unicode() < 0x80) {
+    out.push_back(static_cast<char>(ch[0].unicode()));
+    return;
+  }
+  const QByteArray bytes = Encoder()(ch);
+  if (bytes.isEmpty() || bytes.size() > 2 || QString(Decoder()(bytes)) != ch)
+    out.push_back('?');
+  else
+    out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+/// The length of the character at `i`: 2 for a surrogate pair, else 1.
+qsizetype CharacterLength(QStringView text, qsizetype i) {
+  return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+}  // namespace
+
 QString FromGbk(std::string_view gbk) {
-  QStringDecoder decoder("GBK");
-  return decoder(QByteArrayView(gbk.data(), static_cast<qsizetype>(gbk.size())));
+  if (IsAscii(gbk)) return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
+  return Decoder()(QByteArrayView(gbk.data(), static_cast<qsizetype>(gbk.size())));
 }
 
 std::string ToGbk(const QString& text) {
-  // Encoded a character at a time so that each character GBK cannot hold
-  // turns into exactly one "?", whatever the converter would substitute.
+  // A character at a time, without a string per character: a pasted
+  // megabyte of digits costs one pass.
   std::string out;
   out.reserve(static_cast<std::size_t>(text.size()) * 2);
-  for (const QString& ch : SplitCharacters(text)) {
-    if (ch.size() == 1 && ch[0].unicode() < 0x80) {
-      out.push_back(static_cast<char>(ch[0].unicode()));
-      continue;
-    }
-    QStringEncoder encoder("GBK");
-    const QByteArray bytes = encoder(ch);
-    if (encoder.hasError() || bytes.isEmpty() || bytes == "?" || bytes.size() > 2) {
-      out.push_back('?');
-    } else {
-      out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
+  const QStringView view(text);
+  for (qsizetype i = 0; i < view.size();) {
+    const qsizetype n = CharacterLength(view, i);
+    AppendCharacter(view.mid(i, n), out);
+    i += n;
   }
   return out;
 }
@@ -56,13 +92,10 @@ QString TextOfGbkCode(std::uint32_t code) {
 
 QStringList SplitCharacters(const QString& text) {
   QStringList out;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      out.push_back(text.mid(i, 2));
-      ++i;
-    } else {
-      out.push_back(QString(text[i]));
-    }
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype n = CharacterLength(text, i);
+    out.push_back(text.mid(i, n));
+    i += n;
   }
   return out;
 }
@@ -74,13 +107,16 @@ int GbkOffsetOf(const QString& text, int characterOffset) {
 
 int CharacterOffsetOf(const QString& text, int gbkOffset) {
   int bytes = 0;
-  int chars = 0;
-  for (const QString& ch : SplitCharacters(text)) {
-    if (bytes >= gbkOffset) break;
-    bytes += static_cast<int>(ToGbk(ch).size());
-    chars += static_cast<int>(ch.size());
+  qsizetype i = 0;
+  std::string one;
+  while (i < text.size() && bytes < gbkOffset) {
+    const qsizetype n = CharacterLength(text, i);
+    one.clear();
+    AppendCharacter(QStringView(text).mid(i, n), one);
+    bytes += static_cast<int>(one.size());
+    i += n;
   }
-  return chars;
+  return static_cast<int>(i);
 }
 
 }  // namespace platform::detail
