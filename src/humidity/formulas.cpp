@@ -63,8 +63,10 @@ double mixingRatio(double e) { return (e * MixingRatioFactor) / (StandardPressur
 double vapourPressureFromDewPoint(double td) { return saturationPressure(td); }
 
 double vapourPressureFromRelativeHumidity(double rh, double t) {
-  return (rh * saturationPressure(t)) / 100.0;
+  return vapourPressureFromRelativeHumidityAt(rh, saturationPressure(t));
 }
+
+double vapourPressureFromRelativeHumidityAt(double rh, double es) { return (rh * es) / 100.0; }
 
 double vapourPressureFromVolumeRatio(double v) {
   return (v * StandardPressure) / (v + 1000000.0);

@@ -73,6 +73,9 @@ double mixingRatio(double e);
 // Backward: each gives the vapour pressure e in Pa.
 double vapourPressureFromDewPoint(double td);
 double vapourPressureFromRelativeHumidity(double rh, double t);
+/// The same with the saturation pressure at the air temperature already
+/// known: (rh × es) / 100.
+double vapourPressureFromRelativeHumidityAt(double rh, double es);
 double vapourPressureFromVolumeRatio(double v);
 double vapourPressureFromAbsoluteHumidity(double a, double t);
 double vapourPressureFromAbsoluteHumidityMg(double m, double t);

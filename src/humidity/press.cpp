@@ -5,10 +5,11 @@
 namespace humidity {
 namespace {
 
-double vapourPressureOf(GivenMeasure k, double v, double t) {
+// `es` is the saturation pressure at t, worked out once per press.
+double vapourPressureOf(GivenMeasure k, double v, double t, double es) {
   switch (k) {
     case GivenMeasure::DewPoint: return vapourPressureFromDewPoint(v);
-    case GivenMeasure::RelativeHumidity: return vapourPressureFromRelativeHumidity(v, t);
+    case GivenMeasure::RelativeHumidity: return vapourPressureFromRelativeHumidityAt(v, es);
     case GivenMeasure::VolumeRatio: return vapourPressureFromVolumeRatio(v);
     case GivenMeasure::AbsoluteHumidity: return vapourPressureFromAbsoluteHumidity(v, t);
     case GivenMeasure::AbsoluteHumidityMg: return vapourPressureFromAbsoluteHumidityMg(v, t);
@@ -44,7 +45,7 @@ GroupResults computeHumidity(int measure, double value, double temperature, Humi
   const auto k = static_cast<GivenMeasure>(measure);
   const double t = temperature;
   const double es = saturationPressure(t);
-  const double e = vapourPressureOf(k, value, t);
+  const double e = vapourPressureOf(k, value, t, es);
   state.saturationVapourPressure = es;
   state.vapourPressure = e;
 
