@@ -1,0 +1,77 @@
+#include "cli/encoding.h"
+
+#include "values/gbk.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// The length of the well-formed UTF-8 sequence at the start of `s`: 0 when
+// it is not one, and SIZE_MAX when `s` ends before the sequence does.
+std::size_t SequenceLength(std::string_view s) {
+  const auto b0 = static_cast<unsigned char>(s[0]);
+  if (b0 < 0x80) return 1;
+  std::size_t length;
+  unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    length = 2;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3;
+    if (b0 == 0xE0) low = 0xA0;   // overlong
+    if (b0 == 0xED) high = 0x9F;  // surrogates
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4;
+    if (b0 == 0xF0) low = 0x90;   // overlong
+    if (b0 == 0xF4) high = 0x8F;  // past U+10FFFF
+  } else {
+    return 0;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == s.size()) return SIZE_MAX;
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+bool HasNonAscii(std::string_view bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+bool IsValidUtf8(std::string_view bytes, bool mayBeCut) {
+  while (!bytes.empty()) {
+    const std::size_t n = SequenceLength(bytes);
+    if (n == SIZE_MAX) return mayBeCut;
+    if (n == 0) return false;
+    bytes.remove_prefix(n);
+  }
+  return true;
+}
+
+std::string ToUtf8(std::string_view text, TextEncoding encoding) {
+  if (encoding == TextEncoding::Gbk) return values::GbkToUtf8(text);
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t n = SequenceLength(text);
+    if (n == 0 || n == SIZE_MAX) {
+      out += kReplacement;
+      text.remove_prefix(1);
+      continue;
+    }
+    out.append(text.substr(0, n));
+    text.remove_prefix(n);
+  }
+  return out;
+}
+
+std::string FromUtf8(std::string_view utf8, TextEncoding encoding) {
+  return encoding == TextEncoding::Gbk ? values::Utf8ToGbk(utf8) : std::string(utf8);
+}
+
+}  // namespace cli

@@ -1,0 +1,72 @@
+#include "cli/file_columns.h"
+
+#include <string_view>
+
+namespace cli {
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool RecordHasNonAscii(const CsvReader& reader) {
+  for (std::size_t i = 0; i < reader.FieldCount(); ++i)
+    if (HasNonAscii(reader.Field(i))) return true;
+  return false;
+}
+
+std::string HeaderList(const CsvReader& reader, TextEncoding encoding) {
+  std::string list;
+  for (std::size_t i = 0; i < reader.FieldCount(); ++i) {
+    if (i > 0) list += ", ";
+    list += "'" + ToUtf8(reader.Field(i), encoding) + "'";
+  }
+  return list;
+}
+
+}  // namespace
+
+EncodingGuess::EncodingGuess(EncodingChoice choice) {
+  if (choice == EncodingChoice::Utf8) known_ = TextEncoding::Utf8;
+  if (choice == EncodingChoice::Gbk) known_ = TextEncoding::Gbk;
+}
+
+void EncodingGuess::Observe(const CsvReader& reader) {
+  if (known_) return;
+  if (reader.ByteOrderMark()) {
+    known_ = TextEncoding::Utf8;
+    return;
+  }
+  if (!RecordHasNonAscii(reader)) return;
+  bool utf8 = IsValidUtf8(reader.Unread(), true);
+  for (std::size_t i = 0; utf8 && i < reader.FieldCount(); ++i) utf8 = IsValidUtf8(reader.Field(i), false);
+  known_ = utf8 ? TextEncoding::Utf8 : TextEncoding::Gbk;
+}
+
+std::string FindColumns(const HumidityRequest& request, const CsvReader& reader, const EncodingGuess& encoding,
+                        InputColumns& out) {
+  const TextEncoding enc = encoding.Current();
+  const struct {
+    const std::string& name;
+    std::size_t& column;
+  } wanted[] = {{request.measureColumn, out.measure},
+                {request.temperatureColumn, out.temperature},
+                {request.pressureColumn, out.pressure},
+                {request.unitColumn, out.unit}};
+  for (const auto& w : wanted) {
+    if (w.name.empty()) continue;
+    const std::string name = FromUtf8(w.name, enc);
+    for (std::size_t i = 0; i < reader.FieldCount(); ++i) {
+      if (TrimBlanks(reader.Field(i)) != name) continue;
+      if (w.column != InputColumns::kFromCommandLine) return "column '" + w.name + "' appears more than once in the header";
+      w.column = i;
+    }
+    if (w.column == InputColumns::kFromCommandLine)
+      return "no column '" + w.name + "' in the header (it has " + HeaderList(reader, enc) + ")";
+  }
+  return {};
+}
+
+}  // namespace cli

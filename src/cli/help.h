@@ -1,0 +1,15 @@
+#pragma once
+// The text of --help and of --version.
+
+#include <string>
+
+namespace cli {
+
+/// The usage text (English, with the Chinese names of the measures and
+/// units), ending in a newline.
+std::string HelpText();
+
+/// "rorimet-convert <version>\n".
+std::string VersionText(const char* version);
+
+}  // namespace cli
