@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes screenshots of the three pages of the main window under Xvfb with a
-# window manager: page0.png, page1.png, page2.png in OUT (default: screenshots/).
+# Takes screenshots under Xvfb with a window manager (ImageMagick's import):
+# page0.png after a press of 计算, page1.png after converting 1 atm,
+# page2.png and about.png, in OUT (default: screenshots/).
 #   scripts/screenshots.sh [build-dir] [out-dir]
 set -euo pipefail
 build=$(realpath "${1:-build/debug}")
