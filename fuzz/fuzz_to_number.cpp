@@ -2,7 +2,9 @@
 // folding never disagrees with the parse of the folded text, and the value is
 // the one std::from_chars reads from the number in the folded text (rewritten
 // with the letter e and the clamped exponent), which checks the fast exact
-// conversions against the library's.
+// conversions against the library's. ReadLeadingNumber, handed bytes with
+// nothing after them, reads nothing past their end, agrees with TextToNumber
+// where no blank comes first, and finds the number the grammar below finds.
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +13,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "values/arg_value.h"
@@ -21,12 +25,23 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The number found at the start of a text: its value, where it starts after
+// the blanks, and its length (0 when there is none).
+struct Found {
+  double value;
+  std::size_t start;
+  std::size_t length;
+};
+
 // The number at the start of an ASCII text by the plain grammar, read
 // character by character, converted by from_chars. Out of range gives
 // infinity or zero by the magnitude the text spells.
-double Reference(const std::string& text) {
+Found Reference(const std::string& text) {
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  const std::size_t start = i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   std::string number;
@@ -36,7 +51,7 @@ double Reference(const std::string& text) {
     digit |= IsDigit(text[i]);
     number.push_back(text[i]);
   }
-  if (!digit) return 0.0;
+  if (!digit) return {0.0, start, 0};
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
     std::size_t j = i + 1;
     bool negativeExponent = false;
@@ -45,6 +60,7 @@ double Reference(const std::string& text) {
       long exponent = 0;
       for (; j < text.size() && IsDigit(text[j]); ++j) exponent = std::min(exponent * 10 + (text[j] - '0'), 5201L);
       number += (negativeExponent ? "e-" : "e") + std::to_string(exponent);
+      i = j;
     }
   }
   double value = 0.0;
@@ -59,7 +75,16 @@ double Reference(const std::string& text) {
     if (e < number.size()) power += std::stol(number.substr(e + 1));
     value = power > 0 ? HUGE_VAL : 0.0;
   }
-  return negative ? -value : value;
+  return {negative ? -value : value, start, i - start};
+}
+
+bool SameNumber(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+// ReadLeadingNumber on a copy of the bytes in a buffer of exactly their size.
+values::LeadingNumber ReadExactly(std::string_view bytes) {
+  const std::unique_ptr<char[]> exact(new char[bytes.size()]);
+  std::copy(bytes.begin(), bytes.end(), exact.get());
+  return values::ReadLeadingNumber({exact.get(), bytes.size()});
 }
 
 }  // namespace
@@ -73,9 +98,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!same) std::abort();
 
   // from_chars stops at a zero byte like the program does.
-  const double expected = Reference(std::string(folded.c_str()));
+  const std::string plain(folded.c_str());
+  const Found found = Reference(plain);
+  const double expected = found.value;
   if (!(direct == expected && std::signbit(direct) == std::signbit(expected))) {
     std::fprintf(stderr, "%s: %.17g, from_chars %.17g\n", folded.c_str(), direct, expected);
+    std::abort();
+  }
+
+  // The fuzzer's own bytes have nothing after them either.
+  const std::string_view raw(reinterpret_cast<const char*>(data), size);
+  const values::LeadingNumber lead = values::ReadLeadingNumber(raw);
+  if (lead.length > size) std::abort();
+  if (found.start == 0 ? !SameNumber(lead.value, direct) : lead.length != 0) std::abort();
+  const values::LeadingNumber again = ReadExactly(raw.substr(0, lead.length));
+  if (again.length != lead.length || !SameNumber(again.value, lead.value)) std::abort();
+
+  const values::LeadingNumber atNumber = ReadExactly(std::string_view(plain).substr(found.start));
+  if (atNumber.length != found.length || !SameNumber(atNumber.value, expected)) {
+    std::fprintf(stderr, "%s: length %zu, grammar %zu\n", plain.c_str() + found.start, atNumber.length, found.length);
     std::abort();
   }
   return 0;

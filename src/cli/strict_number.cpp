@@ -1,6 +1,5 @@
 #include "cli/strict_number.h"
 
-#include <cstring>
 #include <string>
 
 #include "values/gbk.h"
@@ -10,7 +9,6 @@ namespace cli {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -37,47 +35,25 @@ bool IsWellFormedGbk(std::string_view s) {
   return true;
 }
 
-// Reads an ASCII text that passed IsOneNumber; TextToNumber wants a
-// zero-terminated text.
-double Read(std::string_view ascii) {
-  char small[64];
-  if (ascii.size() < sizeof small) {
-    std::memcpy(small, ascii.data(), ascii.size());
-    small[ascii.size()] = '\0';
-    return values::TextToNumber(small);
-  }
-  return values::TextToNumber(std::string(ascii).c_str());
+}  // namespace
+
+// The program's own number grammar, required to cover the whole text.
+bool IsOneNumber(std::string_view s) { return !s.empty() && values::ReadLeadingNumber(s).length == s.size(); }
+
+namespace {
+
+std::optional<double> WholeNumber(std::string_view ascii) {
+  const values::LeadingNumber n = values::ReadLeadingNumber(ascii);
+  if (ascii.empty() || n.length != ascii.size()) return std::nullopt;
+  return n.value;
 }
 
 }  // namespace
 
-bool IsOneNumber(std::string_view s) {
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < n && IsDigit(s[i])) ++i, ++digits;
-  if (i < n && s[i] == '.') {
-    ++i;
-    while (i < n && IsDigit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < n && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-    ++i;
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t exponentDigits = 0;
-    while (i < n && IsDigit(s[i])) ++i, ++exponentDigits;
-    if (exponentDigits == 0) return false;
-  }
-  return i == n;
-}
-
 std::optional<double> ReadStrictNumber(std::string_view text, TextEncoding encoding) {
   if (text.find('\0') != std::string_view::npos) return std::nullopt;
   if (IsAscii(text)) {  // what nearly every cell is: nothing to fold
-    const std::string_view number = Trimmed(text);
-    if (!IsOneNumber(number)) return std::nullopt;
-    return Read(number);
+    return WholeNumber(Trimmed(text));
   }
   std::string gbk;
   if (encoding == TextEncoding::Utf8) {
@@ -90,9 +66,7 @@ std::optional<double> ReadStrictNumber(std::string_view text, TextEncoding encod
   }
   const std::string folded = values::NormalizeFullWidth(gbk.c_str(), false);
   if (!IsAscii(folded)) return std::nullopt;
-  const std::string_view number = Trimmed(folded);
-  if (!IsOneNumber(number)) return std::nullopt;
-  return Read(number);
+  return WholeNumber(Trimmed(folded));
 }
 
 }  // namespace cli

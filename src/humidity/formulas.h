@@ -7,22 +7,30 @@
 
 namespace humidity {
 
-/// Added to a Celsius temperature to give the absolute temperature.
+/// Added to a Celsius temperature wherever a formula wants an absolute
+/// temperature. It is 273.16, the triple point of water in kelvin, not 273.15,
+/// the Celsius zero: every stored result and every worked example of the
+/// program depends on it, so it stays, and the absolute temperatures here run
+/// 0.01 K above the thermodynamic ones.
 inline constexpr double KelvinOffset = 273.16;
 /// Tolerance of every comparison between two reals in the computation.
 inline constexpr double RealTolerance = 1e-7;
 /// Total pressure at standard conditions, Pa.
 inline constexpr double StandardPressure = 101325.0;
 
-// Antoine-type form over water.
+// Saturation vapour pressure e, Pa, at T = t + KelvinOffset for t in °C. The
+// water and ice constants are those used with the saturation water vapour
+// pressure tables of the national standard GB/T 11605-2005 (湿度测量方法).
+// Over water an Antoine-type fit: lg e = (A·T - B) / (T - C).
 inline constexpr double WaterA = 10.286;
 inline constexpr double WaterB = 2148.4909;
 inline constexpr double WaterC = 35.85;
-// Integrated Clausius-Clapeyron form over ice.
+// Over ice the integrated Clausius–Clapeyron equation: lg e = A - B / T.
 inline constexpr double IceA = 12.5633;
 inline constexpr double IceB = 2670.59;
-// Magnus coefficient pairs of the WMO guide: over water (611.12 Pa, not
-// 611.2) and over ice; the switch pressure chooses between them.
+// Magnus coefficient pairs of the WMO Guide to Meteorological Instruments and
+// Methods of Observation (WMO-No. 8): over water (611.12 Pa, not 611.2) and
+// over ice; the switch pressure chooses between them.
 inline constexpr double MagnusWaterPressure = 611.12;
 inline constexpr double MagnusWaterB = 17.62;
 inline constexpr double MagnusWaterC = 243.12;

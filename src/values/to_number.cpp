@@ -1,7 +1,6 @@
 #include "values/to_number.h"
 
-#include <array>
-#include <bit>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +9,12 @@
 
 #include "values/command_frame.h"
 #include "values/commands.h"
+#include "values/decimal_to_double.h"
 #include "values/memory.h"
+
+// A number is found by one grammar (ScanNumber), whether the text is
+// zero-terminated or of known length, and converted exactly when it is short
+// (DecimalToDouble), else by the library.
 
 namespace values {
 namespace {
@@ -21,7 +25,8 @@ constexpr int kExponentBeyondLimit = 5201;
 constexpr int kOtherCharacter = 0x100;
 
 // One character of a GBK text, folded: its ASCII value (kOtherCharacter for
-// a double-byte character that does not fold, 0 at the end) and its width.
+// a double-byte character that does not fold, 0 at the end of the text) and
+// its width in bytes.
 struct Folded {
   int ch;
   int width;
@@ -29,7 +34,8 @@ struct Folded {
 
 [[gnu::always_inline]] inline Folded FoldAt(const unsigned char* p) {
   const unsigned char first = p[0];
-  if (first < 0x80) return {first, first ? 1 : 0};
+  if (first < 0x80) [[likely]]
+    return {first, 1};
   const unsigned char second = p[1];
   if (second == 0) return {0, 0};  // a lone first byte at the end: dropped, the text ends
   if (first == 0xA3 && second >= 0xA1 && second <= 0xFE) return {second - 0x80, 2};
@@ -41,197 +47,136 @@ struct Folded {
   return {kOtherCharacter, 2};
 }
 
-bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-
-// The extent of a number found in a text, in the text's own bytes.
-struct NumberExtent {
-  const unsigned char* mantissa = nullptr;  // first digit or point
-  const unsigned char* mantissaEnd = nullptr;
-  const unsigned char* end = nullptr;       // after the exponent, if read
-  std::size_t mantissaChars = 0;
-  bool negative = false;
-  bool folded = false;        // some character of it was double-byte
-  char exponentLetter = 0;    // 0 when no exponent was read
-  int exponent = 0;           // clamped to ±5201
-  long leadingPower = 0;      // decimal power of the first non-zero digit, before the exponent
-  bool nonZero = false;
-  // The first significant digits as an integer, for the exact fast path.
-  std::uint64_t significand = 0;
-  int significantDigits = 0;
-  long fractionDigits = 0;    // of those, and of the zeros before them, after the point
-  bool manyDigits = false;
+// The characters of a zero-terminated text.
+struct ZeroTerminatedText {
+  const unsigned char* at;
+  [[gnu::always_inline]] Folded Peek() const { return FoldAt(at); }
 };
 
-constexpr int kMaxSignificandDigits = 19;
-constexpr std::uint64_t kExactIntegerLimit = 1ull << 53;
-constexpr long kExactPowerLimit = 22;
-// 5^27 is the largest power of five below 2^63.
-constexpr long kWidePowerLimit = 27;
-
-void AddDigit(int digit, bool afterPoint, NumberExtent& n) {
-  if (n.significantDigits == 0 && digit == 0) {
-    if (afterPoint) ++n.fractionDigits;
-    return;
+// The characters of a text of known length, which need not be terminated;
+// its end reads as the end of a zero-terminated text would.
+struct BoundedText {
+  const unsigned char* at;
+  const unsigned char* end;
+  Folded Peek() const {
+    if (end - at >= 2) return FoldAt(at);
+    if (end - at == 1 && *at < 0x80) return {*at, 1};
+    return {0, 0};  // the end, or a lone first byte before it
   }
-  if (n.significantDigits == kMaxSignificandDigits) {
-    n.manyDigits = true;
-    return;
+};
+
+bool IsBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(int c) { return static_cast<unsigned>(c - '0') < 10; }
+bool IsExponentLetter(int c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+// The number at the start of a text, as found by ScanNumber, in the text's
+// own bytes.
+struct ScannedNumber {
+  const unsigned char* mantissa = nullptr;  // first digit or point
+  const unsigned char* mantissaEnd = nullptr;
+  const unsigned char* end = nullptr;       // after the exponent, if one was read
+  bool negative = false;
+  char exponentLetter = 0;    // 0 when no exponent was read
+  int exponent = 0;           // clamped to ±kExponentBeyondLimit
+  std::uint64_t digits = 0;   // the mantissa's digits as an integer; wraps past 19 digits
+  long digitCount = 0;
+  long fractionDigits = 0;    // of those, after the point
+};
+
+template <class Text>
+[[gnu::always_inline]] inline void SkipBlanks(Text& text) {
+  for (Folded f = text.Peek(); IsBlank(f.ch); f = text.Peek()) text.at += f.width;
+}
+
+// Reads digits while they last, into `value`; returns how many.
+template <class Text>
+[[gnu::always_inline]] inline long ReadDigits(Text& text, std::uint64_t& value) {
+  long count = 0;
+  for (Folded f = text.Peek(); IsDigit(f.ch); f = text.Peek(), ++count) {
+    value = value * 10 + static_cast<unsigned>(f.ch - '0');
+    text.at += f.width;
   }
-  n.significand = n.significand * 10 + static_cast<unsigned>(digit);
-  ++n.significantDigits;
-  if (afterPoint) ++n.fractionDigits;
+  return count;
 }
 
-constexpr std::uint64_t PowerOfFive(long k) { return k == 0 ? 1 : 5 * PowerOfFive(k - 1); }
-
-constexpr auto kPowersOfFive = [] {
-  std::array<std::uint64_t, kWidePowerLimit + 1> powers{};
-  for (long k = 0; k <= kWidePowerLimit; ++k) powers[k] = PowerOfFive(k);
-  return powers;
-}();
-
-using Wide = unsigned __int128;
-
-// 2^k for k within the normal range, built from its bits.
-double PowerOfTwo(int k) {
-  return std::bit_cast<double>(static_cast<std::uint64_t>(1023 + k) << 52);
-}
-
-int BitLength(Wide n) {
-  const auto high = static_cast<std::uint64_t>(n >> 64);
-  return high ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(n));
-}
-
-// n × 2^binaryPower rounded to the nearest double, ties to even; `sticky`
-// says that n was cut from a larger value (a remainder below its last bit).
-// The caller keeps the result within the normal range.
-double RoundWide(Wide n, bool sticky, int binaryPower) {
-  const int shift = BitLength(n) - 53;
-  if (shift <= 0)  // n < 2^53 and exact: nothing was cut
-    return static_cast<double>(static_cast<std::uint64_t>(n)) * PowerOfTwo(binaryPower);
-  auto mantissa = static_cast<std::uint64_t>(n >> shift);
-  const Wide rest = n & ((Wide{1} << shift) - 1);
-  const Wide half = Wide{1} << (shift - 1);
-  if (rest > half || (rest == half && (sticky || (mantissa & 1)))) ++mantissa;  // 2^53 at most: exact
-  return static_cast<double>(mantissa) * PowerOfTwo(shift + binaryPower);
-}
-
-// The correctly rounded double nearest w × 10^power, for w > 0 below 2^64 and
-// |power| up to 27, without from_chars: 10^power = 5^power × 2^power, and the
-// product or quotient by 5^|power| is exact in 128 bits (or has its
-// remainder noted), so one final rounding is the only one. Results lie
-// between 1e-27 and 2e46: never subnormal, never out of range.
-double ConvertWide(std::uint64_t w, long power) {
-  if (power >= 0) return RoundWide(Wide{w} * kPowersOfFive[power], false, static_cast<int>(power));
-  // w shifted to the top of 64 bits, then 64 more, keeps 64 or more bits in
-  // the quotient: enough to round with the remainder as the sticky bit.
-  const int lead = std::countl_zero(w);
-  const Wide numerator = Wide{w << lead} << 64;
-  const std::uint64_t divisor = kPowersOfFive[-power];
-  const Wide quotient = numerator / divisor;
-  const bool sticky = numerator - quotient * divisor != 0;
-  return RoundWide(quotient, sticky, static_cast<int>(power) - 64 - lead);
-}
-
-// w × 10^power as the correctly rounded double when that can be had without
-// from_chars: Clinger's fast path (an integer below 2^53 times or divided by
-// an exact power of ten is one correctly rounded operation), else the
-// 128-bit product or quotient. False when |power| is too large for either.
-bool ConvertExactly(std::uint64_t w, long power, double& value) {
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (w <= kExactIntegerLimit && power <= kExactPowerLimit && power >= -kExactPowerLimit) {
-    const auto x = static_cast<double>(w);
-    value = power >= 0 ? x * kPowers[power] : x / kPowers[-power];
-    return true;
-  }
-  if (w == 0) {
-    value = 0.0;
-    return true;
-  }
-  if (power > kWidePowerLimit || power < -kWidePowerLimit) return false;
-  value = ConvertWide(w, power);
-  return true;
-}
-
-bool ConvertExactly(const NumberExtent& n, double& value) {
-  if (n.manyDigits || !ConvertExactly(n.significand, n.exponent - n.fractionDigits, value)) return false;
-  if (n.negative) value = -value;
-  return true;
-}
-
-// Reads an exponent at p: a letter, an optional sign and at least one digit.
-bool ReadExponent(const unsigned char* p, NumberExtent& n) {
-  Folded f = FoldAt(p);
-  if (f.ch != 'e' && f.ch != 'E' && f.ch != 'd' && f.ch != 'D') return false;
+// An exponent: a letter e, E, d or D, an optional sign and at least one
+// digit, its value above kExponentLimit counting as kExponentBeyondLimit.
+// Without a digit nothing is read and the number ends before the letter.
+template <class Text>
+[[gnu::always_inline]] inline void ScanExponent(Text text, ScannedNumber& n) {
+  Folded f = text.Peek();
+  if (!IsExponentLetter(f.ch)) return;
   const char letter = static_cast<char>(f.ch);
-  bool folded = f.width == 2;
-  p += f.width;
-  f = FoldAt(p);
+  text.at += f.width;
+  f = text.Peek();
   bool negative = false;
   if (f.ch == '+' || f.ch == '-') {
     negative = f.ch == '-';
-    folded |= f.width == 2;
-    p += f.width;
-    f = FoldAt(p);
+    text.at += f.width;
+    f = text.Peek();
   }
-  if (!IsDigit(f.ch)) return false;
+  if (!IsDigit(f.ch)) return;
   int value = 0;
-  for (; IsDigit(f.ch); p += f.width, f = FoldAt(p)) {
-    folded |= f.width == 2;
+  for (; IsDigit(f.ch); text.at += f.width, f = text.Peek())
     if (value <= kExponentLimit) value = value * 10 + (f.ch - '0');
-  }
   if (value > kExponentLimit) value = kExponentBeyondLimit;
   n.exponentLetter = letter;
   n.exponent = negative ? -value : value;
-  n.folded |= folded;
-  n.end = p;
-  return true;
+  n.end = text.at;
 }
 
-bool FindNumber(const unsigned char* p, NumberExtent& n) {
-  Folded f = FoldAt(p);
-  while (IsSpace(f.ch)) p += f.width, f = FoldAt(p);
+// The grammar of a number, from the text's position on (no blanks skipped):
+// an optional sign, digits with at most one point and at least one digit,
+// then an optional exponent. False when the text does not start with one.
+template <class Text>
+[[gnu::always_inline]] inline bool ScanNumber(Text text, ScannedNumber& n) {
+  Folded f = text.Peek();
   if (f.ch == '+' || f.ch == '-') {
     n.negative = f.ch == '-';
-    p += f.width;
-    f = FoldAt(p);
+    text.at += f.width;
   }
-  n.mantissa = p;
-  long integerDigits = 0, leadingFractionZeros = 0;
-  bool seenPoint = false, anyDigit = false;
-  for (;; p += f.width, f = FoldAt(p)) {
-    if (IsDigit(f.ch)) {
-      anyDigit = true;
-      AddDigit(f.ch - '0', seenPoint, n);
-      if (f.ch != '0') {
-        if (!n.nonZero) n.leadingPower = seenPoint ? -(leadingFractionZeros + 1) : 0;
-        n.nonZero = true;
-      }
-      if (!seenPoint && n.nonZero) ++integerDigits;
-      if (seenPoint && !n.nonZero) ++leadingFractionZeros;
-    } else if (f.ch == '.' && !seenPoint) {
-      seenPoint = true;
-    } else {
-      break;
-    }
-    n.folded |= f.width == 2;
-    ++n.mantissaChars;
+  n.mantissa = text.at;
+  n.digitCount = ReadDigits(text, n.digits);
+  f = text.Peek();
+  if (f.ch == '.') {
+    text.at += f.width;
+    n.fractionDigits = ReadDigits(text, n.digits);
+    n.digitCount += n.fractionDigits;
   }
-  if (!anyDigit) return false;
-  if (integerDigits > 0) n.leadingPower = integerDigits - 1;
-  n.mantissaEnd = n.end = p;
-  ReadExponent(p, n);
+  if (n.digitCount == 0) return false;
+  n.mantissaEnd = n.end = text.at;
+  ScanExponent(text, n);
   return true;
 }
 
-double Convert(const char* begin, const char* end, const NumberExtent& n) {
+// The digits of a mantissa from its first non-zero one on.
+long SignificantDigits(const ScannedNumber& n) {
+  long count = 0;
+  for (const unsigned char* p = n.mantissa; p < n.mantissaEnd;) {
+    const Folded f = FoldAt(p);
+    if (count > 0 || (f.ch != '0' && f.ch != '.')) count += IsDigit(f.ch);
+    p += f.width;
+  }
+  return count;
+}
+
+// The decimal power of the first non-zero digit of an ASCII mantissa.
+long LeadingPower(const char* mantissa, const char* end) {
+  const char* point = std::find(mantissa, end, '.');
+  const char* first = mantissa;
+  while (first < end && (*first == '0' || *first == '.')) ++first;
+  if (first == end) return 0;
+  return first < point ? (point - first) - 1 : -(first - point);
+}
+
+// The ASCII number text [begin, end), its mantissa ending at mantissaEnd, by
+// the library; a result beyond the double range is a signed infinity or 0 by
+// the magnitude the text spells.
+double ConvertByLibrary(const char* begin, const char* mantissaEnd, const char* end, const ScannedNumber& n) {
   double value = 0.0;
   const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range)
-    value = (n.leadingPower + n.exponent > 0) ? HUGE_VAL : 0.0;
+    value = (LeadingPower(begin, mantissaEnd) + n.exponent > 0) ? HUGE_VAL : 0.0;
   return n.negative ? -value : value;
 }
 
@@ -239,9 +184,9 @@ double Convert(const char* begin, const char* end, const NumberExtent& n) {
 // letter d or D, a clamped exponent) is rewritten in ASCII first. Its buffer
 // comes from the process heap; exhausting it is the fatal allocation error,
 // as for every other block of the program.
-double ConvertRewritten(const NumberExtent& n) {
+double ConvertRewritten(const ScannedNumber& n) {
   char small[128];
-  const std::size_t size = n.mantissaChars + 16;
+  const std::size_t size = static_cast<std::size_t>(n.mantissaEnd - n.mantissa) + 16;
   char* buffer = size <= sizeof small ? small : static_cast<char*>(MemoryAllocate(size, false));
   char* at = buffer;
   for (const unsigned char* p = n.mantissa; p < n.mantissaEnd;) {
@@ -249,72 +194,36 @@ double ConvertRewritten(const NumberExtent& n) {
     *at++ = static_cast<char>(f.ch);
     p += f.width;
   }
+  const char* const mantissaEnd = at;
   if (n.exponentLetter) {
     *at++ = 'e';
     at = std::to_chars(at, buffer + size, n.exponent).ptr;
   }
-  const double value = Convert(buffer, at, n);
+  const double value = ConvertByLibrary(buffer, mantissaEnd, at, n);
   if (buffer != small) FreeBlock(buffer);
   return value;
 }
 
-bool IsDigitByte(unsigned char c) { return static_cast<unsigned char>(c - '0') < 10; }
-
-// Counts the significant digits of a mantissa in plain ASCII: the digits from
-// the first non-zero one on.
-long SignificantDigits(const unsigned char* p, const unsigned char* end) {
-  while (p < end && (*p == '0' || *p == '.')) ++p;
-  long count = 0;
-  for (; p < end; ++p) count += IsDigitByte(*p);
-  return count;
+// More than 19 significant digits, or a power of ten beyond the exact
+// conversions: the library reads the number, in place when it is plain ASCII
+// in the library's own grammar.
+[[gnu::noinline]] double ConvertGenerally(const ScannedNumber& n) {
+  bool ascii = true;
+  for (const unsigned char* p = n.mantissa; p < n.end; ++p) ascii &= *p < 0x80;
+  const bool inPlace = ascii && n.exponentLetter != 'd' && n.exponentLetter != 'D' &&
+                       n.exponent != kExponentBeyondLimit && n.exponent != -kExponentBeyondLimit;
+  if (!inPlace) return ConvertRewritten(n);
+  const auto* text = reinterpret_cast<const char*>(n.mantissa);
+  return ConvertByLibrary(text, reinterpret_cast<const char*>(n.mantissaEnd), reinterpret_cast<const char*>(n.end),
+                          n);
 }
 
-// The number at the start of a text of plain ASCII bytes, which is what users
-// type nearly always: one pass, no folding, no copy. Gives up (false) when a
-// byte of 0x80 or more is met where the number could go on (a full-width
-// character may continue it) and when the number has more than 19
-// significant digits or a power of ten beyond the exact conversions; the
-// folding reader takes the text then.
-bool ReadPlainNumber(const unsigned char* p, double& value) {
-  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  const unsigned char* const mantissa = p;
-  std::uint64_t w = 0;  // wraps past 19 digits; then unused
-  for (; IsDigitByte(*p); ++p) w = w * 10 + (*p - '0');
-  const unsigned char* const integerEnd = p;
-  long fractionDigits = 0;
-  if (*p == '.') {
-    const unsigned char* const fraction = ++p;
-    for (; IsDigitByte(*p); ++p) w = w * 10 + (*p - '0');
-    fractionDigits = p - fraction;
-  }
-  if (*p >= 0x80) return false;
-  const long digits = (integerEnd - mantissa) + fractionDigits;
-  if (digits == 0) {  // no number: a sign or point alone, or text
-    value = 0.0;
-    return true;
-  }
-  if (digits > kMaxSignificandDigits && SignificantDigits(mantissa, p) > kMaxSignificandDigits) return false;
-
-  long exponent = 0;
-  const unsigned char letter = *p | 0x20;  // e, E, d and D
-  if (letter == 'e' || letter == 'd') {
-    const unsigned char* q = p + 1;
-    bool negativeExponent = false;
-    if (*q == '+' || *q == '-') negativeExponent = *q++ == '-';
-    if (IsDigitByte(*q)) {
-      long e = 0;
-      for (; IsDigitByte(*q); ++q)
-        if (e <= kExponentLimit) e = e * 10 + (*q - '0');
-      if (e > kExponentLimit) e = kExponentBeyondLimit;
-      exponent = negativeExponent ? -e : e;
-    }
-    if (*q >= 0x80) return false;
-  }
-  if (!ConvertExactly(w, exponent - fractionDigits, value)) return false;
-  if (negative) value = -value;
-  return true;
+[[gnu::always_inline]] inline double ValueOf(const ScannedNumber& n) {
+  double value;
+  if ((n.digitCount <= kMaxExactDigits || SignificantDigits(n) <= kMaxExactDigits) &&
+      DecimalToDouble(n.digits, n.exponent - n.fractionDigits, value))
+    return n.negative ? -value : value;
+  return ConvertGenerally(n);
 }
 
 }  // namespace
@@ -323,7 +232,7 @@ std::string NormalizeFullWidth(const char* text, bool dropBlanks) {
   std::string out;
   if (!text) return out;
   const auto* p = reinterpret_cast<const unsigned char*>(text);
-  for (Folded f = FoldAt(p); f.width != 0; p += f.width, f = FoldAt(p)) {
+  for (Folded f = FoldAt(p); f.ch != 0; p += f.width, f = FoldAt(p)) {
     if (f.ch == kOtherCharacter)
       out.append(reinterpret_cast<const char*>(p), 2);
     else if (!(dropBlanks && f.ch == ' '))
@@ -334,17 +243,18 @@ std::string NormalizeFullWidth(const char* text, bool dropBlanks) {
 
 double TextToNumber(const char* text) {
   if (!text) return 0.0;
-  double value;
-  if (ReadPlainNumber(reinterpret_cast<const unsigned char*>(text), value)) return value;
-  NumberExtent n;
-  if (!FindNumber(reinterpret_cast<const unsigned char*>(text), n)) return 0.0;
-  double exact;
-  if (ConvertExactly(n, exact)) return exact;
-  const bool inPlace = !n.folded && n.exponentLetter != 'd' && n.exponentLetter != 'D' &&
-                       n.exponent != kExponentBeyondLimit && n.exponent != -kExponentBeyondLimit;
-  if (inPlace)
-    return Convert(reinterpret_cast<const char*>(n.mantissa), reinterpret_cast<const char*>(n.end), n);
-  return ConvertRewritten(n);
+  ZeroTerminatedText chars{reinterpret_cast<const unsigned char*>(text)};
+  SkipBlanks(chars);
+  ScannedNumber n;
+  if (!ScanNumber(chars, n)) return 0.0;
+  return ValueOf(n);
+}
+
+LeadingNumber ReadLeadingNumber(std::string_view text) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+  ScannedNumber n;
+  if (!ScanNumber(BoundedText{begin, begin + text.size()}, n)) return {0, 0.0};
+  return {static_cast<std::size_t>(n.end - begin), ValueOf(n)};
 }
 
 double ToNumber(const ArgValue& value) {

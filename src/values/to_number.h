@@ -3,7 +3,9 @@
 // folding GBK full-width characters to ASCII. Never fails: text that is not a
 // number reads as the number its longest valid beginning spells, or 0.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "values/arg_value.h"
 
@@ -22,6 +24,21 @@ std::string NormalizeFullWidth(const char* text, bool dropBlanks);
 /// ignored. Full-width characters read as their ASCII forms. Overflow gives
 /// a signed infinity, underflow 0, no number 0.
 double TextToNumber(const char* text);
+
+/// The number at the very start of a text, and how long it is.
+struct LeadingNumber {
+  std::size_t length;  // in bytes; 0 when the text does not start with a number
+  double value;        // 0 when length is 0
+};
+
+/// Reads a number where `text` starts, as TextToNumber reads one but with no
+/// white space skipped: a sign, digits with an optional point (at least one
+/// digit), and an exponent only when its letter is followed by digits (an
+/// optional sign between). Full-width characters read as their ASCII forms.
+/// The text need not be zero-terminated; nothing past its end is read. So a
+/// whole text is one number exactly when it is not empty and `length` is
+/// its size.
+LeadingNumber ReadLeadingNumber(std::string_view text);
 
 /// ToNumber of an argument of any type (DateTime, ByteSet, arrays and other
 /// types give 0).

@@ -1,8 +1,11 @@
-// Damaged blocks: each row is refused by the parser, which names where.
+// Damaged blocks: each row is refused by the parser for the reason the row
+// expects, which it reports by window, item, message and byte offset.
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "forms/description/byte_stream.h"
 #include "forms/description/form_block.h"
@@ -38,6 +41,10 @@ constexpr std::size_t kRecords = 8 * kMainCount;  // start of the records in the
 std::size_t RecordStart(const Bytes& list, std::size_t item) {
   return kRecords + LoadU32(list, 4 * (kMainCount + item));
 }
+
+// Where the list of a BlockFromList block starts: after the window table (12),
+// reserved words (8), two empty texts (8), the count (4) and the list length (4).
+constexpr std::size_t kListStart = 36;
 
 ControlLayout LayoutOf(const Bytes& list, std::size_t item) {
   const std::size_t start = RecordStart(list, item);
@@ -91,54 +98,149 @@ Bytes WithExtraByte(Bytes body) {
   return body;
 }
 
+// Where window `index` of the sample block starts: after the window table (a
+// length word and two words per window) and the records before it, each as
+// long as the block the writer makes of that window alone, less its table.
+std::size_t SampleWindowStart(std::size_t index) {
+  const std::vector<WindowRecord> windows = SampleWindows();
+  std::size_t at = 4 + 8 * windows.size();
+  for (std::size_t w = 0; w < index; ++w) at += WriteFormBlock(std::span(&windows[w], 1)).size() - 12;
+  return at;
+}
+
+// Where the item list's length word of sample window `index` lies: after the
+// two reserved words, the two counted texts and the item count.
+std::size_t SampleListLengthAt(std::size_t index) {
+  const WindowRecord window = SampleWindows()[index];
+  return SampleWindowStart(index) + 8 + (4 + window.text1.size()) + (4 + window.text2.size()) + 4;
+}
+
+// Where a field of an item's record body lies in a BlockFromList block.
+std::size_t BodyFieldAt(const Bytes& list, std::size_t item, std::size_t field) {
+  return kListStart + RecordStart(list, item) + 4 + field;
+}
+
+// The record body of a SingleRecord block: after its id, offset and length.
+constexpr std::size_t kSingleBodyStart = kListStart + 12;
+
+MenuLayout MenuLayoutOf(const Bytes& body) {
+  MenuLayout layout;
+  std::size_t error = 0;
+  EXPECT_TRUE(WalkMenuBody(body, layout, error));
+  return layout;
+}
+
+constexpr std::size_t kNone = FormBlockError::kNone;
+
 struct CorruptCase {
   const char* name;
-  std::function<Bytes()> make;
+  Bytes bytes;
+  // The refusal expected.
+  std::size_t window;  // kNone outside every window record
+  std::size_t item;    // kNone outside every item record
+  std::string what;
+  std::size_t offset;  // from the block start
 };
 
-const CorruptCase kCorruptCases[] = {
-    {"empty input", [] { return Bytes{}; }},
-    {"truncated window table", [] { return Cut(SampleBlock(), 6); }},
-    {"window table length not 8 per window", [] { return PatchBlock(0, 12); }},
-    {"window table longer than the block", [] { return PatchBlock(0, 0x1000); }},
-    {"window text past the end", [] { return PatchBlock(4 * 5 + 8, 0xFFFF); }},
-    {"truncated inside the item list", [] { return Cut(SampleBlock(), SampleBlock().size() / 2); }},
-    {"truncated inside the last window", [] { return Cut(SampleBlock(), SampleBlock().size() - 1); }},
-    {"bytes after the last window", [] { return Append(SampleBlock(), 0); }},
-    {"item count above the list", [] { return BlockFromList(MainList(), kMainCount + 1); }},
-    {"item count below the list", [] { return BlockFromList(MainList(), kMainCount - 1); }},
-    {"item count whose tables overflow", [] { return BlockFromList(MainList(), 0x40000000); }},
-    {"offset past the end", [] { return PatchList(4 * (kMainCount + 3), 0x10000); }},
-    {"offset overlapping the previous record", [] {
-       const Bytes list = MainList();
-       return PatchList(4 * (kMainCount + 3), LoadU32(list, 4 * (kMainCount + 2)));
-     }},
-    {"first offset not 0", [] { return PatchList(4 * kMainCount, 4); }},
-    {"record length past the list end", [] {
-       const Bytes list = MainList();
-       return PatchList(RecordStart(list, kMainCount - 1), 0x1000);
-     }},
-    {"record shorter than its fields", [] {
-       const Bytes list = MainList();
-       return PatchList(RecordStart(list, 3), 30);
-     }},
-    {"list longer than its records", [] { return BlockFromList(Append(MainList(), 0), kMainCount); }},
-    {"cursor bytes past the record end", [] { return PatchBody(1, &ControlLayout::cursor, 0x7FFFFFFF); }},
-    {"child count past the record end", [] { return PatchBody(2, &ControlLayout::childCount, 0x40000000); }},
-    {"event count past the record end", [] { return PatchBody(3, &ControlLayout::eventCount, 0x20000000); }},
-    {"name without its terminator", [] { return SingleRecord(kWindowItem, Bytes(30, 'x')); }},
-    {"menu record with bytes after its last field",
-     [] { return SingleRecord(kMenuExit, WithExtraByte(EncodeMenuItemBody(MakeMenuItem("x", 0, 0)))); }},
-    {"menu record cut short",
-     [] { return SingleRecord(kMenuExit, Cut(EncodeMenuItemBody(MakeMenuItem("x", 0, 0)), 40)); }},
-};
+std::vector<CorruptCase> CorruptCases() {
+  const Bytes sample = SampleBlock();
+  const Bytes list = MainList();
+  const Bytes menuBody = EncodeMenuItemBody(MakeMenuItem("x", 0, 0));
+  // Reported by the window table, the window record and the item list.
+  const std::string table = "window table length", record = "window record", items = "item list";
+  return {
+      // The table's length word itself is missing.
+      {"empty input", {}, kNone, kNone, table, 0},
+      // Sixteen bytes of table announced, two left.
+      {"truncated window table", Cut(sample, 6), kNone, kNone, table, 4},
+      {"window table length not 8 per window", PatchBlock(0, 12), kNone, kNone, table, 4},
+      {"window table longer than the block", PatchBlock(0, 0x1000), kNone, kNone, table, 4},
+      // The first window's first text: its length word is what is wrong.
+      {"window text past the end", PatchBlock(4 * 5 + 8, 0xFFFF), 0, kNone, record, 4 * 5 + 8},
+      // The list is read whole before its items: the cut is the list's.
+      {"truncated inside the item list", Cut(sample, sample.size() / 2), 0, kNone, record, SampleListLengthAt(0)},
+      {"truncated inside the last window", Cut(sample, sample.size() - 1), 1, kNone, record, SampleListLengthAt(1)},
+      {"bytes after the last window", Append(sample, 0), kNone, kNone, "bytes after the last window", sample.size()},
+      // With nine items the first offset is read where item 1's stands.
+      {"item count above the list", BlockFromList(list, kMainCount + 1), 0, 0, items,
+       kListStart + 4 * (kMainCount + 1)},
+      // With seven items the first offset is read where item 7's id stands.
+      {"item count below the list", BlockFromList(list, kMainCount - 1), 0, 0, items,
+       kListStart + 4 * (kMainCount - 1)},
+      // The id and offset tables alone would pass the list's end.
+      {"item count whose tables overflow", BlockFromList(list, 0x40000000), 0, 0, items, kListStart + list.size()},
+      {"offset past the end", PatchList(4 * (kMainCount + 3), 0x10000), 0, 3, items,
+       kListStart + 4 * (kMainCount + 3)},
+      {"offset overlapping the previous record",
+       PatchList(4 * (kMainCount + 3), LoadU32(list, 4 * (kMainCount + 2))), 0, 3, items,
+       kListStart + 4 * (kMainCount + 3)},
+      {"first offset not 0", PatchList(4 * kMainCount, 4), 0, 0, items, kListStart + 4 * kMainCount},
+      // The record's length word is what is wrong.
+      {"record length past the list end", PatchList(RecordStart(list, kMainCount - 1), 0x1000), 0, kMainCount - 1,
+       items, kListStart + RecordStart(list, kMainCount - 1)},
+      // The button's name "按钮1" ends at byte 30: its remark is the first
+      // field cut off.
+      {"record shorter than its fields", PatchList(RecordStart(list, 3), 30), 0, 3, items,
+       BodyFieldAt(list, 3, LayoutOf(list, 3).remark)},
+      // The stray byte is charged to the last record.
+      {"list longer than its records", BlockFromList(Append(list, 0), kMainCount), 0, kMainCount - 1, items,
+       kListStart + list.size()},
+      // Counted bytes: the length word is reported.
+      {"cursor bytes past the record end", PatchBody(1, &ControlLayout::cursor, 0x7FFFFFFF), 0, 1, items,
+       BodyFieldAt(list, 1, LayoutOf(list, 1).cursor)},
+      // A counted list: the ids that cannot fit are reported, after the count.
+      {"child count past the record end", PatchBody(2, &ControlLayout::childCount, 0x40000000), 0, 2, items,
+       BodyFieldAt(list, 2, LayoutOf(list, 2).childCount + 4)},
+      {"event count past the record end", PatchBody(3, &ControlLayout::eventCount, 0x20000000), 0, 3, items,
+       BodyFieldAt(list, 3, LayoutOf(list, 3).eventCount + 4)},
+      // The name starts after the unit and five words.
+      {"name without its terminator", SingleRecord(kWindowItem, Bytes(30, 'x')), 0, 0, items, kSingleBodyStart + 24},
+      {"menu record with bytes after its last field", SingleRecord(kMenuExit, WithExtraByte(menuBody)), 0, 0, items,
+       kSingleBodyStart + menuBody.size()},
+      // The caption "x" ends at byte 40: the click handler is cut off.
+      {"menu record cut short", SingleRecord(kMenuExit, Cut(menuBody, 40)), 0, 0, items,
+       kSingleBodyStart + MenuLayoutOf(menuBody).clickHandler},
+  };
+}
+
+std::string Shown(std::size_t index) { return index == kNone ? "none" : std::to_string(index); }
 
 TEST(FormBlockCorrupt, EveryRowIsRefused) {
-  for (const CorruptCase& c : kCorruptCases) {
-    const Bytes bytes = c.make();
-    const FormBlockParseResult result = ParseFormBlock(bytes);
-    EXPECT_FALSE(result.block) << c.name;
-    EXPECT_LE(result.error.offset, bytes.size()) << c.name;
+  for (const CorruptCase& c : CorruptCases()) {
+    const FormBlockParseResult result = ParseFormBlock(c.bytes);
+    ASSERT_FALSE(result.block) << c.name;
+    const FormBlockError& e = result.error;
+    EXPECT_EQ(Shown(e.window), Shown(c.window)) << c.name;
+    EXPECT_EQ(Shown(e.item), Shown(c.item)) << c.name;
+    EXPECT_EQ(e.what, c.what) << c.name;
+    EXPECT_EQ(e.offset, c.offset) << c.name;
+    EXPECT_LE(e.offset, c.bytes.size()) << c.name;
+  }
+}
+
+// Cut short anywhere, the sample block is refused where a field is left
+// unfinished, never past the cut: inside the window table with no window
+// named, else in the window whose record the cut falls in, from that
+// record's start on. No item is named, as an item list is read whole before
+// its items are.
+TEST(FormBlockCorrupt, CutAtEveryLengthIsRefusedWithinTheData) {
+  const Bytes sample = SampleBlock();
+  const std::size_t starts[] = {SampleWindowStart(0), SampleWindowStart(1)};
+  for (std::size_t size = 0; size < sample.size(); ++size) {
+    const FormBlockParseResult result = ParseFormBlock(Cut(sample, size));
+    ASSERT_FALSE(result.block) << "cut at " << size;
+    const FormBlockError& e = result.error;
+    EXPECT_LE(e.offset, size) << "cut at " << size;
+    EXPECT_EQ(Shown(e.item), "none") << "cut at " << size;
+    if (size < starts[0]) {
+      EXPECT_EQ(Shown(e.window), "none") << "cut at " << size;
+      EXPECT_EQ(e.what, "window table length") << "cut at " << size;
+      continue;
+    }
+    const std::size_t window = size < starts[1] ? 0 : 1;
+    EXPECT_EQ(Shown(e.window), Shown(window)) << "cut at " << size;
+    EXPECT_GE(e.offset, starts[window]) << "cut at " << size;
+    EXPECT_EQ(e.what, "window record") << "cut at " << size;
   }
 }
 

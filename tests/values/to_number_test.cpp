@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "values/gbk.h"
 
@@ -87,6 +89,77 @@ TEST(ToNumber, LoneFirstByteAtTheEndIsDropped) {
 }
 
 TEST(ToNumber, NullTextIsEmpty) { EXPECT_EQ(TextToNumber(nullptr), 0.0); }
+
+// The bytes of a text in a buffer of exactly their size: a read past the end
+// is one the sanitizer build reports.
+LeadingNumber ReadExactly(const std::string& bytes) {
+  const std::vector<char> exact(bytes.begin(), bytes.end());
+  return ReadLeadingNumber({exact.data(), exact.size()});
+}
+
+TEST(ReadLeadingNumber, Table) {
+  struct Case { const char* name; std::string gbk; std::size_t length; double value; } cases[] = {
+      {"number then text", "12.5abc", 4, 12.5},
+      {"whole text", "-1.5e+3", 7, -1500},
+      {"letter without digits is left", "1e", 1, 1},
+      {"letter and sign without digits are left", "1e+x", 1, 1},
+      {"exponent letter d", "25d-1", 5, 2.5},
+      {"point last", "5.", 2, 5},
+      {"point first", "-.5", 3, -0.5},
+      {"second point ends it", "1.2.3", 3, 1.2},
+      {"blank first: no number", " 12", 0, 0},
+      {"empty", "", 0, 0},
+      {"sign alone", "-", 0, 0},
+      {"point alone", ".", 0, 0},
+      {"full-width, length in bytes", Utf8ToGbk("１２．５元"), 8, 12.5},
+      {"zero byte ends the number", std::string("12\0" "34", 5), 2, 12},
+      {"overflow", "-1e400", 6, -HUGE_VAL},
+      {"clamped exponent", "1e-999999", 9, 0},
+      {"many digits", "3.14159265358979323846264338327950288", 37, 3.141592653589793},
+  };
+  for (const auto& c : cases) {
+    const LeadingNumber n = ReadExactly(c.gbk);
+    EXPECT_EQ(n.length, c.length) << c.name;
+    EXPECT_EQ(n.value, c.value) << c.name;
+  }
+}
+
+// Wherever the text is cut, even inside a double-byte character, the number
+// is the one TextToNumber reads from the same bytes zero-terminated, through
+// each way of converting: exact, wide, in place by the library, rewritten.
+TEST(ReadLeadingNumber, CutAnywhereReadsAsTheTerminatedText) {
+  const std::string texts[] = {
+      "-12.5e+3x",
+      "9007199254740993.5e7",
+      Utf8ToGbk("－１２．５ｅ－３"),
+      "0.000000000000000000000012345678901234567890123e-20",
+      "12345678901234567890123d22",
+      "1" + std::string(40, '0') + "e-5300",
+  };
+  for (const std::string& text : texts) {
+    for (std::size_t size = 0; size <= text.size(); ++size) {
+      const std::string cut = text.substr(0, size);
+      const LeadingNumber n = ReadExactly(cut);
+      EXPECT_LE(n.length, size) << text << " cut to " << size;
+      EXPECT_EQ(n.value, TextToNumber(cut.c_str())) << text << " cut to " << size;
+      EXPECT_EQ(ReadExactly(cut.substr(0, n.length)).length, n.length) << text << " cut to " << size;
+    }
+  }
+}
+
+// The same numbers as TextToNumber's table, where no blank comes first.
+TEST(ReadLeadingNumber, AgreesWithTextToNumber) {
+  for (const auto& c : kNumberCases) {
+    const std::string gbk = Utf8ToGbk(c.utf8);
+    const std::string folded = NormalizeFullWidth(gbk.c_str(), false);
+    const bool blankFirst = !folded.empty() && std::strchr(" \t\n\v\f\r", folded[0]);
+    const LeadingNumber n = ReadExactly(gbk);
+    if (blankFirst)
+      EXPECT_EQ(n.length, 0u) << c.name;
+    else
+      EXPECT_EQ(n.value, c.value) << c.name;
+  }
+}
 
 TEST(NormalizeFullWidth, Folding) {
   EXPECT_EQ(NormalizeFullWidth(Utf8ToGbk("１２３．５").c_str(), false), "123.5");
