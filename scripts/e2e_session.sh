@@ -81,6 +81,11 @@ if [[ $found == 0 ]]; then
       编辑框8=1073.2 编辑框9=0.7994 编辑框10=260.099 编辑框11=130.050
   check "50 % at -10 ℃ typed in and computed gives the frost point and every measure" $?
 
+  # As a screen reader meets the window: roles, names, descriptions, their
+  # events, the page keys, and Esc on the About dialog.
+  /usr/bin/python3 "$here/a11y_check.py"
+  check "accessibility as a screen reader meets it (a11y_check.py)" $?
+
   wmctrl -c "Rorimet"
 fi
 wait_exit $pid 15; code=$?

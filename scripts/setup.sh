@@ -14,7 +14,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool openbox wmctrl
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    dpkg-dev desktop-file-utils
+    dpkg-dev desktop-file-utils imagemagick
   )
 fi
 

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <qdrawutil.h>
 
 #include "platform/controls.h"
 #include "platform/gbk_text.h"
@@ -26,8 +29,8 @@ T* Root(const Widget& w) {
 }
 
 template <class T>
-std::unique_ptr<WidgetImpl> Make(Widget* parent) {
-  return std::make_unique<WidgetImpl>(new T(detail::ChildParentOf(parent)));
+std::unique_ptr<WidgetImpl> Make(Widget* parent, AccessibleKind kind = AccessibleKind::Toolkit) {
+  return std::make_unique<WidgetImpl>(new T(detail::ChildParentOf(parent)), kind);
 }
 
 void ApplyColours(QWidget* w, Colour text, Colour background) {
@@ -72,11 +75,60 @@ class Surface : public QWidget {
   }
 };
 
+// A push button that Enter or Return presses as Space does, wherever it
+// stands: the stored windows have no default button, so the key belongs to
+// the button that has the focus.
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      e->accept();
+      if (!e->isAutoRepeat()) click();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+};
+
+// A group box drawn as the stored windows show one: an etched frame whose
+// top line runs through the middle of the caption, and no fill of its own,
+// so the controls inside stand on the same button face as those outside.
+class GroupFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QFontMetrics metrics(font());
+    const QString caption = title();
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    QRect text;
+    if (!caption.isEmpty()) {
+      text = QRect(kCaptionLeft, 0, metrics.horizontalAdvance(caption) + 2 * kCaptionGap, metrics.height());
+      p.setClipRegion(QRegion(rect()).subtracted(QRegion(text)));
+    }
+    qDrawShadeRect(&p, frame, palette(), true, 1, 0);
+    if (caption.isEmpty()) return;
+    p.setClipping(false);
+    style()->drawItemText(&p, text, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), caption, QPalette::WindowText);
+  }
+
+ private:
+  static constexpr int kCaptionLeft = 6;  // where the gap in the top line starts
+  static constexpr int kCaptionGap = 2;   // blank on either side of the caption
+};
+
 }  // namespace
 
 // ---- ButtonControl ----
 
-ButtonControl::ButtonControl(Widget* parent) : Widget(Make<QPushButton>(parent)) {
+ButtonControl::ButtonControl(Widget* parent) : Widget(Make<PushButton>(parent)) {
   auto* b = Root<QPushButton>(*this);
   b->setAutoDefault(false);
   QObject::connect(b, &QPushButton::clicked, b, [this] {
@@ -143,7 +195,8 @@ ComboControl::ComboControl(Widget* parent, int style) : Widget(Make<QComboBox>(p
     });
   }
   impl().Tag(c->view());
-  QObject::connect(c, &QComboBox::activated, c, [this] {
+  QObject::connect(c, &QComboBox::activated, c, [this, c] {
+    detail::NoteNeighbourChange(c);
     detail::Call(onItemChosen);
   });
 }
@@ -177,6 +230,7 @@ void ComboControl::SetCurrentIndex(int index) {
   if (!c) return;
   const QSignalBlocker block(c);
   c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
+  detail::NoteNeighbourChange(c);
 }
 
 std::string ComboControl::EditText() const {
@@ -207,7 +261,7 @@ void ComboControl::SetColours(Colour text, Colour background) {
 
 // ---- GroupControl ----
 
-GroupControl::GroupControl(Widget* parent) : Widget(Make<QGroupBox>(parent)) {}
+GroupControl::GroupControl(Widget* parent) : Widget(Make<GroupFrame>(parent)) {}
 
 GroupControl::~GroupControl() = default;
 
@@ -217,9 +271,11 @@ void GroupControl::SetCaption(const std::string& gbk) {
 
 // ---- PaintedControl ----
 
-PaintedControl::PaintedControl(Widget* parent) : Widget(Make<Surface>(parent)) {
+PaintedControl::PaintedControl(Widget* parent) : Widget(Make<Surface>(parent, AccessibleKind::Surface)) {
   Root<Surface>(*this)->control = this;
 }
+
+void PaintedControl::SetAccessibleRole(AccessibleRole role) { impl().surfaceRole = role; }
 
 PaintedControl::~PaintedControl() {
   if (auto* s = Root<Surface>(*this)) s->control = nullptr;

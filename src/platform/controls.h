@@ -15,7 +15,12 @@ namespace platform {
 
 class Painter;
 
-/// Single- or multi-line edit box.
+/// Single- or multi-line edit box. Assistive technology sees one text
+/// object named by the accessible name; its description, unless one is set,
+/// says what the box holds from the controls beside it on its line: the
+/// caption of the nearest label on the left and the unit of the nearest
+/// label (or the current item of the nearest drop-down list) on the right,
+/// e.g. "相对湿度 %" (see accessibility.cpp).
 class EditControl : public Widget {
  public:
   struct Style {
@@ -119,6 +124,13 @@ class PaintedControl : public Widget {
  public:
   explicit PaintedControl(Widget* parent);
   ~PaintedControl() override;
+  /// What assistive technology takes the control for (a label at first);
+  /// its name is the accessible name, a picture's short description the
+  /// accessible description.
+  void SetAccessibleRole(AccessibleRole role);
+  /// Assistive technology's press action on a link (not reported for a
+  /// label or a picture).
+  std::function<void()> onActivate;
   std::function<void(Painter& painter)> onPaint;
   /// Mouse reports of the control itself (client coordinates).
   std::function<void(int x, int y)> onLeftDown;

@@ -51,7 +51,9 @@ class CharFilter : public QObject {
 };
 
 struct EditImpl : WidgetImpl {
-  explicit EditImpl(EditFrame* frame) : WidgetImpl(frame), frame(frame) { frame->edit = this; }
+  explicit EditImpl(EditFrame* frame) : WidgetImpl(frame, AccessibleKind::Editor), frame(frame) {
+    frame->edit = this;
+  }
   ~EditImpl() override {
     if (filter) filter->Forget();
     frame->edit = nullptr;
@@ -172,7 +174,9 @@ bool CharFilter::eventFilter(QObject* watched, QEvent* event) {
 
 void EditImpl::BuildEditor(const QString& content) {
   if (QWidget* old = editor()) {
-    old->disconnect();
+    // Our connections only (each has the editor as its context): the
+    // accessibility cache still hears of the editor's end.
+    QObject::disconnect(old, nullptr, old, nullptr);
     old->hide();
     old->deleteLater();
   }
@@ -202,7 +206,6 @@ void EditImpl::BuildEditor(const QString& content) {
   e->installEventFilter(filter);
   frame->setFocusProxy(e);
   accessTarget = e;
-  if (!frame->accessibleName().isEmpty()) e->setAccessibleName(frame->accessibleName());
   e->show();
 }
 

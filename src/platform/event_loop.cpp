@@ -76,6 +76,7 @@ void InitializeApplication(int argc, char** argv) {
   if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(translator);
   detail::InstallInputFilter();
+  detail::InstallAccessibility();
   if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, qApp, [] { AboutToWait(); });
   }

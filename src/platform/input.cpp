@@ -104,6 +104,9 @@ bool OnKey(QObject* receiver, QKeyEvent* k, Widget& target) {
   event.keyCode = VirtualKeyOfEvent(k);
   event.keyState = detail::ModifierBitsOf(k->modifiers());
   if (event.keyCode != 0 && Ask(target, event).kind == InputAnswer::Drop) return true;
+  // The window's own keys come after the runtime's look and before the
+  // control's: no control keeps Ctrl+Tab or Ctrl+PgDn from the Tab control.
+  if (press && detail::StepTabPageByKey(static_cast<QWidget*>(receiver), *k)) return true;
   if (!press || k->text().isEmpty()) return false;
   Widget* still = detail::OwnerOf(receiver);
   if (!still) return false;
@@ -208,7 +211,7 @@ class InputFilter : public QObject {
         return false;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
-        return g_hook && OnKey(receiver, static_cast<QKeyEvent*>(e), *target);
+        return OnKey(receiver, static_cast<QKeyEvent*>(e), *target);
       case QEvent::InputMethod:
         return g_hook && OnInputMethod(receiver, static_cast<QInputMethodEvent*>(e), *target);
       case QEvent::Wheel:

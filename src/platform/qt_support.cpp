@@ -24,6 +24,9 @@ Widget* TaggedOwner(const QObject* object) {
 // "宋体" in GBK.
 constexpr char kSongFace[] = "\xcb\xce\xcc\xe5";
 
+// The installed Song-style faces that stand for "宋体", best first.
+QStringList SongFaces() { return {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")}; }
+
 }  // namespace
 
 void WidgetImpl::Tag(QObject* object) {
@@ -36,7 +39,11 @@ void WidgetImpl::Detach() {
   for (const QPointer<QObject>& part : parts_) {
     if (!part) continue;
     if (TaggedOwner(part) == self) part->setProperty(kOwnerProperty, QVariant());
-    part->disconnect();
+    // Our connections all run to a part of this widget. The toolkit's own
+    // stay: the accessibility cache must still hear of the object's end, or
+    // a later object at the same address would get this one's interface.
+    for (const QPointer<QObject>& receiver : parts_)
+      if (receiver) QObject::disconnect(part, nullptr, receiver, nullptr);
   }
   parts_.clear();
 }
@@ -65,7 +72,7 @@ QWidget* ChildParentOf(Widget* parent) {
 
 QFont DefaultGuiFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN")});
+  font.setFamilies(SongFaces());
   font.setPixelSize(12);
   return font;
 }
@@ -74,11 +81,10 @@ QFont ToQFont(const FontSpec* spec) {
   if (!spec) return DefaultGuiFont();
   QFont font = DefaultGuiFont();
   const QString face = FromGbk(spec->face);
-  if (spec->face == kSongFace || face.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0) {
-    font.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")});
-  } else if (!face.isEmpty()) {
-    font.setFamilies({face, QStringLiteral("Noto Sans CJK SC")});
-  }
+  // Another face keeps the Song faces behind it for the characters it lacks,
+  // so no second CJK face is loaded.
+  if (!face.isEmpty() && spec->face != kSongFace && face.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) != 0)
+    font.setFamilies(QStringList{face} + SongFaces());
   if (spec->height != 0) font.setPixelSize(std::abs(spec->height));
   // Weights share the 1..1000 scale (400 normal, 700 bold); 0 is "any".
   int weight = spec->weight <= 0 ? 400 : spec->weight;

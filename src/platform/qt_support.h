@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,16 +19,34 @@
 
 namespace platform {
 
+/// How assistive technology sees a widget of ours (accessibility.cpp).
+enum class AccessibleKind {
+  Toolkit,  // the toolkit's own view of the root (buttons, lists, group boxes …)
+  Window,   // a top-level window: a frame, or a dialog
+  Editor,   // an edit box: its frame and the editor inside as one text object
+  Surface,  // a custom-painted control: a label, a link or an image
+};
+
 /// The toolkit side of a Widget: its root toolkit widget and every inner
 /// object that belongs to it (editors, buttons, tab strip, menu actions).
 class WidgetImpl {
  public:
-  explicit WidgetImpl(QWidget* root) : root(root), accessTarget(root) {}
+  explicit WidgetImpl(QWidget* root, AccessibleKind kind = AccessibleKind::Toolkit)
+      : root(root), accessKind(kind) {}
   virtual ~WidgetImpl() = default;
 
   QPointer<QWidget> root;
-  /// Where the accessible name goes (the editor inside an edit box).
+  AccessibleKind accessKind;
+  /// Editor: the inner widget the root stands for (its text, its focus and
+  /// the reports about them), which assistive technology never sees alone.
   QPointer<QWidget> accessTarget;
+  /// Editor: the description assistive technology was last given, so that
+  /// a change of the controls beside the box can be announced.
+  QString announcedDescription;
+  /// Surface: what the painted control is.
+  AccessibleRole surfaceRole = AccessibleRole::Label;
+  /// Window: announced as a dialog, and Esc asks it to close.
+  bool dialog = false;
   Widget* self = nullptr;
   std::uint32_t windowId = 0;
   std::uint32_t itemId = 0;
@@ -42,7 +61,8 @@ class WidgetImpl {
   /// Marks `object` as part of this widget (input on it is reported for
   /// this widget; its signals are cut when the widget goes).
   void Tag(QObject* object);
-  /// Cuts every tagged object loose: no property, no signal connections.
+  /// Cuts every tagged object loose: no property, none of our signal
+  /// connections (each runs to a tagged object).
   void Detach();
 
  private:
@@ -58,7 +78,9 @@ Widget* OwnerOf(QObject* object);
 /// The toolkit widget that children of `parent` go into (null parent: none).
 QWidget* ChildParentOf(Widget* parent);
 
-/// The default GUI font: a 12 px CJK sans face.
+/// The default GUI font, for controls without a stored font: the Song
+/// face at 12 px, as the system's dialog font on the desktops the stored
+/// windows were designed on.
 QFont DefaultGuiFont();
 /// A stored font; null gives the default GUI font.
 QFont ToQFont(const FontSpec* spec);
@@ -96,4 +118,16 @@ Qt::KeyboardModifiers QtModifiersOf(int modifierBits);
 namespace platform::detail {
 /// Installs the application-wide input filter once (needs the application).
 void InstallInputFilter();
+/// Installs what assistive technology sees of our widgets once (needs the
+/// application): the roles, names and descriptions of accessibility.cpp.
+void InstallAccessibility();
+/// `changed` was shown, hidden, moved, renamed or chose another item: edit
+/// boxes beside it whose description changed with it announce the change
+/// (only while assistive technology listens).
+void NoteNeighbourChange(QWidget* changed);
+/// Ctrl+Tab / Ctrl+PgDn and Ctrl+Shift+Tab / Ctrl+PgUp pressed on `receiver`:
+/// steps the pages of the Tab control around it (else the first shown one
+/// in its window) as a click on the next or previous page tab does. True
+/// when the key was such a step and a Tab control took it.
+bool StepTabPageByKey(QWidget* receiver, const QKeyEvent& key);
 }  // namespace platform::detail

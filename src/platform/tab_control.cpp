@@ -9,6 +9,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <qdrawutil.h>
 #include <QTabBar>
+#include <QToolButton>
 
 #include "platform/controls.h"
 #include "platform/gbk_text.h"
@@ -17,14 +18,31 @@
 namespace platform {
 namespace {
 
+// "向左滚动标签页", "向右滚动标签页" in UTF-8: the names assistive technology
+// reads for the strip's scroll buttons, whatever the toolkit's translation.
+constexpr char kScrollLeftName[] = "\xe5\x90\x91\xe5\xb7\xa6\xe6\xbb\x9a\xe5\x8a\xa8\xe6\xa0\x87\xe7\xad\xbe\xe9\xa1\xb5";
+constexpr char kScrollRightName[] = "\xe5\x90\x91\xe5\x8f\xb3\xe6\xbb\x9a\xe5\x8a\xa8\xe6\xa0\x87\xe7\xad\xbe\xe9\xa1\xb5";
+
 class TabHost : public QWidget {
  public:
   explicit TabHost(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {
     bar->setDrawBase(false);
     bar->setExpanding(false);
     bar->move(0, 0);
+    // The strip takes the focus for the control.
+    setFocusProxy(bar);
+    NameScrollButtons();
   }
   QTabBar* bar;
+
+  // The toolkit makes the left button first, then the right one.
+  void NameScrollButtons() {
+    const QList<QToolButton*> buttons = bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+      const bool left = buttons[i]->arrowType() == Qt::LeftArrow || (buttons[i]->arrowType() == Qt::NoArrow && i == 0);
+      buttons[i]->setAccessibleName(QString::fromUtf8(left ? kScrollLeftName : kScrollRightName));
+    }
+  }
 
  protected:
   void resizeEvent(QResizeEvent*) override { LayoutBar(); }
@@ -32,6 +50,8 @@ class TabHost : public QWidget {
     // A new font changes the height of the strip.
     if (e->type() == QEvent::FontChange) LayoutBar();
     QWidget::changeEvent(e);
+    // The toolkit names its buttons again in its own language.
+    if (e->type() == QEvent::LanguageChange) NameScrollButtons();
   }
   void paintEvent(QPaintEvent*) override {
     // The page panel below the strip of tabs, in the button-face colour that
@@ -76,6 +96,31 @@ class ClickFilter : public QObject {
 };
 
 TabImpl& Tab(const Widget& w) { return static_cast<TabImpl&>(w.impl()); }
+
+// The Tab control whose host is `w`, or null.
+TabControl* TabOf(QWidget* w) {
+  auto* tab = dynamic_cast<TabControl*>(detail::OwnerOf(w));
+  return tab && tab->impl().root == w ? tab : nullptr;
+}
+
+// +1 for the next page, -1 for the previous one, 0 for any other key.
+int PageStepOf(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::ControlModifier && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_PageDown)) return 1;
+  if (mods == Qt::ControlModifier && key.key() == Qt::Key_PageUp) return -1;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab))
+    return -1;
+  return 0;
+}
+
+// The Tab control around `w`; else the first shown one in its window.
+TabControl* TabForKey(QWidget* w) {
+  for (QWidget* up = w; up; up = up->isWindow() ? nullptr : up->parentWidget())
+    if (TabControl* tab = TabOf(up)) return tab;
+  for (QWidget* candidate : w->window()->findChildren<QWidget*>())
+    if (TabControl* tab = TabOf(candidate); tab && candidate->isVisible()) return tab;
+  return nullptr;
+}
 
 std::unique_ptr<WidgetImpl> MakeTab(Widget* parent) {
   return std::make_unique<TabImpl>(new TabHost(detail::ChildParentOf(parent)));
@@ -131,4 +176,23 @@ void TabControl::SetCurrentPage(int page) {
 
 Widget* TabControl::ChildArea() { return this; }
 
+namespace detail {
+
+bool StepTabPageByKey(QWidget* receiver, const QKeyEvent& key) {
+  const int step = PageStepOf(key);
+  // A popup (a combo box's open list) keeps its keys.
+  if (step == 0 || !receiver || receiver->window()->windowType() == Qt::Popup) return false;
+  TabControl* tab = TabForKey(receiver);
+  if (!tab) return false;
+  QTabBar* bar = Tab(*tab).host->bar;
+  const int count = bar->count();
+  if (count > 1 && bar->isEnabled()) {
+    // The strip's own change, as after a click on that page tab: the
+    // control may refuse it and reports it as it does a click's.
+    bar->setCurrentIndex((bar->currentIndex() + step + count) % count);
+  }
+  return true;
+}
+
+}  // namespace detail
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -164,14 +165,74 @@ MenuItemState FindMenuItem(TopWindow& window, int commandId) {
   return state;
 }
 
-AccessibleView Accessible(Widget& w) {
+namespace {
+
+// The AT-SPI names of the roles the toolkit's bridge reports for these.
+std::string RoleName(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Window: return "frame";
+    case QAccessible::Dialog: return "dialog";
+    case QAccessible::StaticText: return "label";
+    case QAccessible::Link: return "link";
+    case QAccessible::Graphic: return "image";
+    case QAccessible::EditableText: return "text";
+    case QAccessible::PushButton: return "push button";
+    case QAccessible::RadioButton: return "radio button";
+    case QAccessible::ComboBox: return "combo box";
+    case QAccessible::Grouping: return "panel";
+    case QAccessible::PageTabList: return "page tab list";
+    case QAccessible::PageTab: return "page tab";
+    case QAccessible::Client: return "filler";
+    default: return "other";
+  }
+}
+
+AccessibleView ViewOf(QAccessibleInterface* face) {
   AccessibleView view;
-  QWidget* target = FocusTarget(w);
-  QAccessibleInterface* face = target ? QAccessible::queryAccessibleInterface(target) : nullptr;
   if (!face) return view;
   view.name = detail::ToGbk(face->text(QAccessible::Name));
   view.value = detail::ToGbk(face->text(QAccessible::Value));
+  view.description = detail::ToGbk(face->text(QAccessible::Description));
+  view.role = RoleName(face->role());
+  if (QAccessibleActionInterface* actions = face->actionInterface())
+    for (const QString& action : actions->actionNames()) view.actions.push_back(action.toStdString());
   return view;
+}
+
+void Walk(QAccessibleInterface* face, std::vector<AccessibleView>& out) {
+  if (!face) return;
+  out.push_back(ViewOf(face));
+  for (int i = 0; i < face->childCount(); ++i) Walk(face->child(i), out);
+}
+
+QAccessibleInterface* FaceOf(Widget& w) {
+  QWidget* root = w.impl().root;
+  return root ? QAccessible::queryAccessibleInterface(root) : nullptr;
+}
+
+}  // namespace
+
+AccessibleView Accessible(Widget& w) { return ViewOf(FaceOf(w)); }
+
+std::vector<AccessibleView> AccessibleTree(Widget& w) {
+  std::vector<AccessibleView> out;
+  Walk(FaceOf(w), out);
+  return out;
+}
+
+bool PressAccessible(Widget& w) {
+  QAccessibleInterface* face = FaceOf(w);
+  QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+  if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) return false;
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  return true;
+}
+
+FontView FontOf(Widget& w) {
+  QWidget* root = w.impl().root;
+  if (!root) return {};
+  const QFontInfo info(root->font());
+  return {info.family().toStdString(), info.pixelSize()};
 }
 
 }  // namespace platform::testing

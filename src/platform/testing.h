@@ -4,6 +4,7 @@
 // the controls' filters see it as they would see a real user's.
 
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/window.h"
@@ -36,12 +37,30 @@ struct MenuItemState {
 };
 MenuItemState FindMenuItem(TopWindow& window, int commandId);
 
-/// What assistive technology is told about a control (the part of it that
-/// takes the focus, if any): its name and its value text, both GBK.
+/// What assistive technology is told about a control: the texts in GBK,
+/// the role by its AT-SPI name ("frame", "dialog", "label", "link", "image",
+/// "text", "push button", "panel", "filler" …), the names of its actions.
 struct AccessibleView {
   std::string name;
   std::string value;
+  std::string description;
+  std::string role;
+  std::vector<std::string> actions;
 };
 AccessibleView Accessible(Widget& w);
+/// The control and every object below it in the accessibility tree,
+/// depth first, the control first.
+std::vector<AccessibleView> AccessibleTree(Widget& w);
+/// Does the press action as assistive technology does; false when the
+/// control offers none.
+bool PressAccessible(Widget& w);
+
+/// The font a control shows its own texts in, as the font system resolved
+/// it: the family (ASCII) and the pixel size.
+struct FontView {
+  std::string family;
+  int pixelSize = 0;
+};
+FontView FontOf(Widget& w);
 
 }  // namespace platform::testing

@@ -56,6 +56,11 @@ enum class CursorShape : int {
   SizeNeSw, SizeNs, SizeNwSe, SizeWe, UpArrow, Hand,
 };
 
+/// What a custom-painted control is to assistive technology: a caption
+/// (read as a label), a link (activated by assistive technology as by a
+/// click), or a picture.
+enum class AccessibleRole { Label, Link, Image };
+
 /// Modifier bits as the runtime reports them: 1 Ctrl, 2 Shift, 4 Alt.
 namespace modifier {
 inline constexpr int kCtrl = 1;

@@ -30,6 +30,34 @@ Qt::CursorShape ToQtCursor(CursorShape shape) {
   return Qt::ArrowCursor;
 }
 
+// The widget that takes the focus for `w` (an editor inside its frame).
+QWidget* FocusTarget(QWidget* w) {
+  while (w && w->focusProxy()) w = w->focusProxy();
+  return w;
+}
+
+// Moves `root` right behind `previous` (null: leaves it) in its window's
+// focus chain, and `target`, the widget that takes the focus for it, right
+// behind `root`. The toolkit moves only widgets that take the focus
+// themselves, and counts a root that hands its focus on (an edit box's
+// frame) as a stop of its own where it stands: so the root takes the focus
+// for a moment while it moves, and keeps its place just before the widget
+// it stands for.
+void PlaceInFocusChain(QWidget* previous, QWidget* root, QWidget* target) {
+  if (root == target) {
+    if (previous) QWidget::setTabOrder(previous, target);
+    return;
+  }
+  QWidget* proxy = root->focusProxy();
+  const Qt::FocusPolicy policy = root->focusPolicy();
+  root->setFocusProxy(nullptr);
+  root->setFocusPolicy(Qt::StrongFocus);
+  if (previous) QWidget::setTabOrder(previous, root);
+  QWidget::setTabOrder(root, target);
+  root->setFocusPolicy(policy);
+  root->setFocusProxy(proxy);
+}
+
 }  // namespace
 
 Widget::Widget(std::unique_ptr<WidgetImpl> impl) : impl_(std::move(impl)) {
@@ -62,6 +90,7 @@ void Widget::SetGeometry(const Rect& r) {
     w->resize(std::max(0, r.width - impl_->frameWidth), std::max(0, r.height - impl_->frameHeight));
   } else {
     w->setGeometry(r.left, r.top, std::max(0, r.width), std::max(0, r.height));
+    detail::NoteNeighbourChange(w);
   }
 }
 
@@ -78,7 +107,10 @@ Rect Widget::Geometry() const {
 }
 
 void Widget::Move(int left, int top) {
-  if (QWidget* w = impl_->root) w->move(left, top);
+  QWidget* w = impl_->root;
+  if (!w) return;
+  w->move(left, top);
+  if (!impl_->topLevel) detail::NoteNeighbourChange(w);
 }
 
 void Widget::Resize(int width, int height) {
@@ -93,10 +125,14 @@ void Widget::Show() {
   if (!w) return;
   w->setAttribute(Qt::WA_ShowWithoutActivating, true);
   w->show();
+  if (!impl_->topLevel) detail::NoteNeighbourChange(w);
 }
 
 void Widget::Hide() {
-  if (QWidget* w = impl_->root) w->hide();
+  QWidget* w = impl_->root;
+  if (!w) return;
+  w->hide();
+  if (!impl_->topLevel) detail::NoteNeighbourChange(w);
 }
 
 bool Widget::IsVisibleOnScreen() const {
@@ -122,9 +158,25 @@ bool Widget::IsEnabled() const {
 bool Widget::CanTakeFocus() const {
   QWidget* w = impl_->root;
   if (!w || !w->isEnabled()) return false;
-  QWidget* target = w;
-  while (target->focusProxy()) target = target->focusProxy();
-  return target->focusPolicy() != Qt::NoFocus;
+  return FocusTarget(w)->focusPolicy() != Qt::NoFocus;
+}
+
+void Widget::SetTabStop(bool tabStop) {
+  QWidget* target = FocusTarget(impl_->root);
+  if (!target || target->focusPolicy() == Qt::NoFocus) return;
+  const int policy = target->focusPolicy();
+  target->setFocusPolicy(static_cast<Qt::FocusPolicy>(tabStop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+}
+
+void Widget::SetFocusOrder(const std::vector<Widget*>& order) {
+  QWidget* previous = nullptr;
+  for (Widget* widget : order) {
+    QWidget* root = widget ? widget->impl_->root.data() : nullptr;
+    QWidget* target = FocusTarget(root);
+    if (!target || target->focusPolicy() == Qt::NoFocus) continue;
+    PlaceInFocusChain(previous, root, target);
+    previous = target;
+  }
 }
 
 void Widget::SetFocus() {
@@ -181,16 +233,17 @@ void Widget::SetCursor(CursorShape shape) {
   }
 }
 
+// The root is the one object assistive technology sees (an edit box's
+// editor included), and the toolkit announces the change itself.
 void Widget::SetAccessibleName(const std::string& gbk) {
-  const QString name = detail::FromGbk(gbk);
-  if (QWidget* w = impl_->root) w->setAccessibleName(name);
-  if (QWidget* t = impl_->accessTarget; t && t != impl_->root) t->setAccessibleName(name);
+  QWidget* w = impl_->root;
+  if (!w) return;
+  w->setAccessibleName(detail::FromGbk(gbk));
+  if (!impl_->topLevel) detail::NoteNeighbourChange(w);
 }
 
 void Widget::SetAccessibleDescription(const std::string& gbk) {
-  const QString text = detail::FromGbk(gbk);
-  if (QWidget* w = impl_->root) w->setAccessibleDescription(text);
-  if (QWidget* t = impl_->accessTarget; t && t != impl_->root) t->setAccessibleDescription(text);
+  if (QWidget* w = impl_->root) w->setAccessibleDescription(detail::FromGbk(gbk));
 }
 
 void Widget::SetFont(const FontSpec* font) {

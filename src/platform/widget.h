@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -36,6 +37,12 @@ class Widget {
   bool IsEnabled() const;
 
   bool CanTakeFocus() const;
+  /// A control that is no tab stop takes the focus by a click only, never
+  /// by Tab; every control starts as one where it can take the focus.
+  void SetTabStop(bool tabStop);
+  /// Tab moves the focus through `order` one after another (Shift+Tab back),
+  /// skipping what cannot take the focus now; the order wraps around.
+  static void SetFocusOrder(const std::vector<Widget*>& order);
   void SetFocus();
   bool HasFocus() const;
   /// The widget of ours that has the keyboard focus, or null.
@@ -49,6 +56,8 @@ class Widget {
   void Raise();
 
   void SetCursor(CursorShape shape);
+  /// What assistive technology calls the control, and says about it
+  /// beyond its name (a change is announced).
   void SetAccessibleName(const std::string& gbk);
   void SetAccessibleDescription(const std::string& gbk);
   void SetFont(const FontSpec* font);  // null: the default GUI font

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,6 +50,17 @@ class WindowRoot : public QWidget {
     QWidget::paintEvent(e);
     detail::NoteFirstPaint();
   }
+  // Keys the focused control left alone come here; Esc closes a dialog by
+  // the close box's own path.
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool plainEsc = e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plainEsc && window && window->impl().dialog) {
+      e->accept();
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(e);
+  }
   void closeEvent(QCloseEvent* e) override {
     TopWindow* w = window;
     if (w && w->onCloseRequested && !detail::Call(w->onCloseRequested)) {
@@ -68,7 +80,7 @@ class ClientArea : public Widget {
 };
 
 struct WindowImpl : WidgetImpl {
-  explicit WindowImpl(WindowRoot* root) : WidgetImpl(root), window(root) {
+  explicit WindowImpl(WindowRoot* root) : WidgetImpl(root, AccessibleKind::Window), window(root) {
     topLevel = true;
     frameWidth = kFrameWidth;
     frameHeight = kCaptionHeight;
@@ -157,6 +169,8 @@ void TopWindow::SetTitle(const std::string& gbk) {
   w.ApplyFlags();
 }
 
+void TopWindow::SetDialog(bool dialog) { Win(*this).dialog = dialog; }
+
 void TopWindow::SetFrame(const FrameStyle& style) {
   WindowImpl& w = Win(*this);
   if (!w.window) return;
@@ -209,7 +223,8 @@ void TopWindow::SetMenu(const std::vector<MenuEntry>& entries) {
   // The old bar may be the one whose command is running now.
   if (root->bar) {
     root->bar->hide();
-    root->bar->disconnect();
+    // Our connections only; the accessibility cache still hears of its end.
+    QObject::disconnect(root->bar, nullptr, root->bar, nullptr);
     root->bar->deleteLater();
     root->bar = nullptr;
   }

@@ -60,7 +60,13 @@ class TopWindow : public Widget {
   void Restore();
   Widget* ChildArea() override;  // the client area
 
-  /// Close box or system menu: return false to keep the window open.
+  /// A dialog (the modal information windows) is announced as one to
+  /// assistive technology, and Esc in it asks to close it as its close box
+  /// does; Esc in any other window does nothing.
+  void SetDialog(bool dialog);
+
+  /// Close box, system menu, or Esc in a dialog: return false to keep the
+  /// window open.
   std::function<bool()> onCloseRequested;
 };
 

@@ -195,6 +195,30 @@ TEST_F(ControlTest, PaintedControlPaintsThroughThePainter) {
   EXPECT_EQ(client, (platform::Rect{0, 0, 50, 20}));
 }
 
+// One button face everywhere: a label's fill, the inside of the group box
+// around it and the tab page around that show the same colour, so no seam
+// shows around a caption.
+TEST_F(ControlTest, LabelFillGroupInteriorAndTabPageShowOneColour) {
+  platform::TabControl tab(window.ChildArea());
+  tab.SetGeometry({0, 0, 390, 280});
+  tab.SetPages({"one"});
+  platform::GroupControl group(tab.ChildArea());
+  group.SetGeometry({16, 40, 200, 120});
+  group.SetCaption("\xca\xe4\xc8\xeb");  // 输入
+  platform::PaintedControl label(&group);
+  label.SetGeometry({20, 30, 60, 24});
+  label.onPaint = [](platform::Painter& p) { p.FillRect(p.ClientRect(), platform::kDefaultColour); };
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&tab, &group, &label}) w->Show();
+  platform::ProcessPendingEvents();
+
+  const platform::Image shot = window.Grab();
+  ASSERT_FALSE(shot.empty());
+  const auto at = [&](int x, int y) { return shot.pixels[static_cast<std::size_t>(y) * shot.width + x]; };
+  const std::uint32_t labelFill = at(16 + 20 + 30, 40 + 30 + 12);
+  EXPECT_EQ(at(16 + 150, 40 + 80), labelFill) << "inside the group box";
+  EXPECT_EQ(at(300, 200), labelFill) << "on the tab page";
+}
+
 TEST_F(ControlTest, DestroyingAButtonFromItsOwnClick) {
   auto* button = new platform::ButtonControl(window.ChildArea());
   button->SetGeometry({0, 0, 60, 20});

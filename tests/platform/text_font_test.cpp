@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QFontInfo>
 
+#include "platform/controls.h"
 #include "platform/gbk_text.h"
 #include "platform/qt_support.h"
+#include "platform/testing.h"
+#include "platform/window.h"
 #include "values/gbk.h"
 
 namespace {
@@ -76,13 +79,38 @@ TEST(Fonts, SongFaceMapsToAnInstalledSongStyleFont) {
   }
 }
 
-TEST(Fonts, DefaultGuiFontIsTwelvePixelCjkSans) {
+TEST(Fonts, DefaultGuiFontIsTheSongFaceAtTwelvePixels) {
   const QFont font = platform::detail::ToQFont(nullptr);
   EXPECT_EQ(font.pixelSize(), 12);
-  EXPECT_EQ(QFontInfo(font).family(), QLatin1String("Noto Sans CJK SC"));
+  EXPECT_EQ(QFontInfo(font).family(), QLatin1String("AR PL UMing CN"));
   platform::FontSpec zeroHeight;
   zeroHeight.height = 0;
   EXPECT_EQ(platform::detail::ToQFont(&zeroHeight).pixelSize(), 12);
+  EXPECT_EQ(QFontInfo(QApplication::font()).family(), QLatin1String("AR PL UMing CN"));
+}
+
+TEST(Fonts, AnotherFaceFallsBackOnTheSongFacesOnly) {
+  platform::FontSpec spec;
+  spec.face = "Arial";
+  spec.height = -14;
+  EXPECT_EQ(platform::detail::ToQFont(&spec).families(),
+            (QStringList{"Arial", "AR PL UMing CN", "Noto Serif CJK SC"}));
+}
+
+TEST(Fonts, ControlsWithoutAStoredFontShowTheSongFaceAtTwelvePixels) {
+  platform::TopWindow window;
+  platform::GroupControl group(window.ChildArea());
+  platform::TabControl tab(window.ChildArea());
+  platform::ButtonControl button(window.ChildArea());
+  platform::PaintedControl painted(window.ChildArea());
+  platform::EditControl edit(window.ChildArea(), {});
+  const std::pair<const char*, platform::Widget*> controls[] = {
+      {"group caption", &group}, {"tab captions", &tab}, {"button", &button}, {"painted", &painted}, {"edit", &edit}};
+  for (const auto& [name, control] : controls) {
+    const platform::testing::FontView font = platform::testing::FontOf(*control);
+    EXPECT_EQ(font.family, "AR PL UMing CN") << name;
+    EXPECT_EQ(font.pixelSize, 12) << name;
+  }
 }
 
 TEST(Colours, BgrOrderAndDefault) {

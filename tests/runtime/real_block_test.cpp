@@ -6,15 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "app/handler_names.h"
-#include "app/ids.h"
-#include "app/program_image.h"
 #include "forms/runtime/font_fields.h"
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
@@ -23,26 +17,18 @@
 #include "forms/units/edit_box.h"
 #include "forms/units/label.h"
 #include "forms/units/timer.h"
-#include "forms/units/unit.h"
 #include "platform/controls.h"
 #include "platform/event_loop.h"
 #include "platform/testing.h"
-#include "platform/widget.h"
-#include "platform/window.h"
+#include "real_block_fixture.h"
 #include "values/call_command.h"
-#include "values/gbk.h"
 
 namespace realblock_test {
 namespace {
 
 using namespace forms;
-using app::Handler;
-
 using namespace app::mainwin;
-constexpr WindowId kMainWindow = app::mainwin::kWindow;
-constexpr ItemId kMainOwnItem = app::mainwin::kOwnItem;
-constexpr WindowId kAboutWindow = app::aboutwin::kWindow;
-constexpr ItemId kAboutOwnItem = app::aboutwin::kOwnItem;
+
 constexpr ItemId kPressureTitle = 0x160102FA;  // 标签52, page 1
 // About window controls.
 constexpr ItemId kAboutText = app::aboutwin::kText;
@@ -60,119 +46,9 @@ constexpr int kExitCommand = kFirstMenuCommand + 1;
 constexpr int kAboutCommand = kFirstMenuCommand + 3;
 constexpr int kMenuRunLength = 5;
 
-// ---- The test's handler table.
-
-struct Calls {
-  std::vector<Handler> order;
-  std::array<std::function<void()>, app::kHandlerCount> action;
-};
-
-Calls& Seen() {
-  static Calls calls;
-  return calls;
-}
-
-int CountOf(Handler h) {
-  int n = 0;
-  for (Handler seen : Seen().order) n += seen == h ? 1 : 0;
-  return n;
-}
-
-void OnCall(Handler h, std::function<void()> action) {
-  Seen().action[static_cast<std::size_t>(h)] = std::move(action);
-}
-
-template <std::size_t N>
-HandlerResult Routine(std::span<const std::int32_t>) {
-  Seen().order.push_back(static_cast<Handler>(N));
-  // A copy: the action may replace itself.
-  if (const auto action = Seen().action[N]) action();
-  return {};
-}
-
-template <std::size_t... N>
-constexpr std::array<HandlerRoutine, sizeof...(N)> MakeRoutines(std::index_sequence<N...>) {
-  return {&Routine<N>...};
-}
-constexpr auto kRoutines = MakeRoutines(std::make_index_sequence<app::kHandlerCount>());
-
-// ---- Acting as the user and reading back.
-
-UnitObject* ObjectOf(WindowId window, ItemId item) {
-  return reinterpret_cast<UnitObject*>(RuntimeService(service::kFindLiveObject, window, item));
-}
-
-platform::Widget* WidgetOf(WindowId window, ItemId item) {
-  UnitObject* object = ObjectOf(window, item);
-  return object ? object->Widget() : nullptr;
-}
-
-platform::TopWindow& MainTop() { return *LiveTopWindow(kMainWindow); }
-
-bool OnScreen(ItemId item) { return ReadBool(kMainWindow, item, prop::kVisible); }
-
-void ChoosePage(int page) {
-  auto* tab = dynamic_cast<platform::TabControl*>(WidgetOf(kMainWindow, kTab));
-  ASSERT_NE(tab, nullptr);
-  platform::testing::ChooseTab(*tab, page);
-  platform::ProcessPendingEvents();
-}
-
-/// The item that has the input focus, 0 when none of the main window's.
-ItemId FocusedItem() {
-  platform::Widget* focused = platform::Widget::FocusedWidget();
-  return focused && focused->OwnerWindowId() == kMainWindow ? focused->OwnerItemId() : 0;
-}
-
-void ClickCentre(platform::Widget& w) {
-  const platform::Rect r = w.Geometry();
-  platform::testing::Click(w, r.width / 2, r.height / 2);
-}
-
-void LoadModal(WindowId window, ItemId ownItem) {
-  const values::ArgValue args[] = {values::ArgValue::WindowRef(window, ownItem), {}, values::ArgValue::FromBool(true)};
-  values::CallCommand(values::CommandIndex::LoadWindow, 3, args);
-}
-
-void Unload(WindowId window, ItemId ownItem) {
-  const values::ArgValue args[] = {values::ArgValue::WindowRef(window, ownItem), {}};
-  values::CallCommand(values::CommandIndex::UnloadWindow, 2, args);
-}
-
-std::string Gbk(const char* utf8) { return values::Utf8ToGbk(utf8); }
-
 values::OwnedText TextResult(std::uint64_t value) {
   return values::OwnedText(reinterpret_cast<char*>(static_cast<std::uintptr_t>(value)));
 }
-
-class RealBlockTest : public testing::Test {
- protected:
-  void SetUp() override {
-    Seen() = Calls{};
-    StartProgram();
-  }
-  void TearDown() override {
-    ResetRuntimeForTesting();
-    platform::ProcessPendingEvents();
-    Seen() = Calls{};
-  }
-
-  /// Starts the runtime on the embedded block and loads the main window.
-  void StartProgram() {
-    ResetRuntimeForTesting();
-    platform::ProcessPendingEvents();
-    Seen().order.clear();
-    image_ = app::MakeProgramImage(kRoutines);
-    StartUp({image_.handlers, image_.constants, image_.formBlock});
-    LoadStartupWindow(kMainWindow);
-    orderAfterLoad_ = Seen().order;
-    MainTop().Activate();
-    platform::ProcessPendingEvents();
-  }
-
-  app::ProgramImage image_{};
-  std::vector<Handler> orderAfterLoad_;
-};
 
 // ---- Start-up.
 

@@ -80,6 +80,8 @@ void RecreateControl(LiveWindow& window, std::size_t index) {
     if (LiveWindow* live = FindLive(windowId)) live->retired.clear();
   });
 
+  // The new control takes the old one's place in the tab order.
+  if (widget) ApplyFocusOrder(window);
   if (descriptor->flags & unitflag::kPaged) ApplyTabPageOf(window, index);
   if (hadFocus && widget) widget->SetFocus();
   ResumeEvents();

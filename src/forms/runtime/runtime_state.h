@@ -84,6 +84,9 @@ std::uint64_t ReadMenuProperty(FormWindow& form, std::size_t index, int property
 void WriteMenuProperty(FormWindow& form, std::size_t index, int property, std::uint64_t value);
 void OnMenuCommand(WindowId window, int commandId);
 
+// Tab order (focus_order.cpp): the stored tab order, then the item order.
+void ApplyFocusOrder(LiveWindow& window);
+
 // Re-creation after a unit property write (recreate.cpp).
 void RecreateControl(LiveWindow& window, std::size_t index);
 

@@ -110,6 +110,10 @@ void DestroyAllWindows() {
   while (!State().live.empty()) {
     auto window = std::move(State().live.begin()->second);
     State().live.erase(State().live.begin());
+    // Hidden first, as when one window is unloaded: freeing the focused
+    // control of a shown window would hand the focus to the next control,
+    // whose handler would run for a window that is gone.
+    if (platform::TopWindow* top = window->Top()) top->Hide();
     FreeObjects(*window, FreeOrder(*window));
   }
 }

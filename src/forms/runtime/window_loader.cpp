@@ -142,6 +142,7 @@ bool Build(LiveWindow& window, platform::TopWindow* owner) {
   if (created) {
     const std::set<ItemId> laterPages = Reparent(window);
     FixZOrder(window);
+    ApplyFocusOrder(window);
     const ItemList& items = window.form->Items();
     for (std::size_t i = 0; i < items.Count(); ++i)
       if (platform::Widget* widget = WidgetOf(window, i); widget && !items.IsMenuItem(i))
@@ -205,6 +206,8 @@ int LoadWindowObject(WindowId id, WindowId parent, bool modal, bool viaService) 
     DestroyWindow(id, true);
     return -1;
   }
+  // A modal window is a dialog to assistive technology, and Esc closes it.
+  window.Top()->SetDialog(modal);
 
   RaiseWindowEvent(id, kWindowCreatedEvent);
   RaiseWindowEvent(id, kWindowEvent3);

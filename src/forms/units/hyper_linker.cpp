@@ -38,6 +38,8 @@ class HyperLinkerUnit final : public StoredUnit {
   HyperLinkerUnit(UnitStore store, const CreateParams& params)
       : StoredUnit(std::move(store), params), control_(params.parent) {
     PrepareControl(control_, params, DisplayText(store_.Bytes(kCaption)));
+    control_.SetAccessibleRole(platform::AccessibleRole::Link);
+    control_.onActivate = [this] { Open(); };
     control_.SetCursor(platform::CursorShape::Hand);
     font_ = FontFromLogFont(store_.Bytes(kFont));
     control_.onPaint = [this](platform::Painter& painter) { Paint(painter); };

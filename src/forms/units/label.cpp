@@ -59,6 +59,7 @@ class LabelUnit final : public StoredUnit {
   LabelUnit(UnitStore store, const CreateParams& params)
       : StoredUnit(std::move(store), params), control_(params.parent) {
     PrepareControl(control_, params, DisplayText(store_.Bytes(kCaption)));
+    control_.SetAccessibleRole(platform::AccessibleRole::Label);
     LoadDerived();
     control_.onPaint = [this](Painter& painter) { Paint(painter); };
   }

@@ -27,11 +27,17 @@ static_assert(kPicBoxProperties.size() == 15 && IndicesRunOn(kPicBoxProperties))
 constexpr int kEdgeStyles = 6;       // border styles 1-5 draw an edge
 constexpr int kEdgeWidth[kEdgeStyles] = {0, 2, 3, 1, 5, 1};
 
+// "图片，" and " 像素" in GBK: "图片，88×80 像素".
+constexpr char kPictureWord[] = "\xCD\xBC\xC6\xAC\xA3\xAC";
+constexpr char kTimes[] = "\xA1\xC1";
+constexpr char kPixelsWord[] = " \xCF\xF1\xCB\xD8";
+
 class PicBoxUnit final : public StoredUnit {
  public:
   PicBoxUnit(UnitStore store, const CreateParams& params)
       : StoredUnit(std::move(store), params), control_(params.parent) {
     PrepareControl(control_, params, params.designerName);
+    control_.SetAccessibleRole(platform::AccessibleRole::Image);
     Decode();
     control_.onPaint = [this](platform::Painter& painter) { Paint(painter); };
   }
@@ -47,9 +53,15 @@ class PicBoxUnit final : public StoredUnit {
   platform::Widget* Widget() override { return &control_; }
 
  private:
+  // The picture and what assistive technology says of it: that it is one,
+  // and its size; nothing for an empty box.
   void Decode() {
     const std::string bytes = store_.Bytes(kPicture);
     picture_ = DecodeJpeg({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    control_.SetAccessibleDescription(
+        picture_.empty() ? std::string()
+                         : kPictureWord + std::to_string(picture_.width) + kTimes + std::to_string(picture_.height) +
+                               kPixelsWord);
   }
 
   void Paint(platform::Painter& painter) {

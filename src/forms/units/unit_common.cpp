@@ -33,6 +33,7 @@ void PrepareControl(platform::Widget& widget, const CreateParams& params, const 
   widget.SetGeometry({params.left, params.top, params.width, params.height});
   widget.SetEnabled(!params.disabled);
   widget.SetOwner(params.windowId, params.itemId);
+  widget.SetTabStop(params.tabStop);
   if (!accessibleName.empty()) widget.SetAccessibleName(accessibleName);
 }
 

@@ -80,8 +80,8 @@ class StoredUnit : public UnitObject {
   std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
-/// Places a new control: geometry, hidden, enabled state, owner tag and
-/// accessible name (empty: none set).
+/// Places a new control: geometry, hidden, enabled state, owner tag, tab
+/// stop and accessible name (empty: none set).
 void PrepareControl(platform::Widget& widget, const CreateParams& params, const std::string& accessibleName);
 /// The stored font bytes applied to a control (non-60-byte: default GUI font).
 void ApplyStoredFont(platform::Widget& widget, const std::string& logFont);
