@@ -1,4 +1,4 @@
-// Service 2008: from an event record to the item's handler.
+// Raising an event (service::kRaiseEvent): from an event record to the item's handler.
 
 #include "forms/runtime/runtime_messages.h"
 #include "forms/runtime/runtime_state.h"

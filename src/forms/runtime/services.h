@@ -34,14 +34,14 @@ inline constexpr int kResumeEvents = 2010;     // end of a window load (never be
 inline constexpr int kAllocate = 2024;         // a: byte count, b: may-fail -> block
 }  // namespace service
 
-/// Service 2005's request.
+/// What service::kLoadWindow is asked to load.
 struct LoadRequest {
   WindowId window = 0;
   WindowId parent = 0;  // 0: none
   bool modal = false;
 };
 
-/// Service 2008's record: the event, and the handler's answer.
+/// The record of service::kRaiseEvent: the event, and the handler's answer.
 struct EventRecord {
   WindowId window = 0;
   ItemId item = 0;  // 0: the window's own item

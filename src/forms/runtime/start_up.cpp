@@ -56,7 +56,7 @@ void CleanUp() {
 
 /// The program's exit processing: the clean-up after the main loop has
 /// returned (a fatal error runs it itself and ends the process at once).
-void RunCleanUpAtExit() {
+void RegisterCleanUpAtExit() {
   static bool registered = false;
   if (registered) return;
   registered = true;
@@ -71,7 +71,7 @@ void StartUp(const StartupImage& image) {
   values::SetFatalMessageBox(&ShowFatalBox);
   values::SetSuspendEventsHook(&SuspendForGood);
   values::SetCleanupHook(&CleanUp);
-  RunCleanUpAtExit();
+  RegisterCleanUpAtExit();
   if (!image.constants.empty()) values::RegisterFixedArea(image.constants.data(), image.constants.size());
   RegisterWindowCommands();
   rt::InstallInputHook();

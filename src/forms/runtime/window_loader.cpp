@@ -134,7 +134,7 @@ void KeepAboveTopmostParent(LiveWindow& window, WindowId parent) {
   if (parentObject->Get(kTopmost).number == 1) object->Set(kTopmost, PropertyValue::Number(1));
 }
 
-/// Steps 1-11: live objects created, placed, shown; false on failure.
+/// Creates the window's live objects, places and shows them; false on failure.
 bool Build(LiveWindow& window, platform::TopWindow* owner) {
   SuspendEvents();
   window.snapshot = window.form->SnapshotItems();
