@@ -6,6 +6,7 @@
 #include "app/handlers/handlers.h"
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
+#include "forms/runtime/testing.h"
 #include "forms/units/edit_box.h"
 #include "forms/units/unit.h"
 #include "platform/event_loop.h"

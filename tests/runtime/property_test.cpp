@@ -8,6 +8,7 @@
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
 #include "forms/runtime/unit_properties.h"
+#include "forms/runtime/testing.h"
 #include "forms/units/label.h"
 #include "forms/units/unit.h"
 #include "platform/window.h"

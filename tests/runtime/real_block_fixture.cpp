@@ -5,6 +5,7 @@
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
 #include "forms/runtime/unit_properties.h"
+#include "forms/runtime/testing.h"
 #include "platform/controls.h"
 #include "platform/event_loop.h"
 #include "platform/testing.h"

@@ -13,6 +13,7 @@
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
 #include "forms/runtime/unit_properties.h"
+#include "forms/runtime/testing.h"
 #include "forms/units/combo_box.h"
 #include "forms/units/edit_box.h"
 #include "forms/units/label.h"

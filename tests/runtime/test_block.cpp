@@ -5,6 +5,7 @@
 #include "forms/description/unit_values.h"
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
+#include "forms/runtime/testing.h"
 #include "forms/units/unit.h"
 #include "platform/event_loop.h"
 

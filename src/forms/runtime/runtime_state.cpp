@@ -1,6 +1,7 @@
 #include "forms/runtime/runtime_state.h"
 
 #include "forms/runtime/services.h"
+#include "forms/runtime/testing.h"
 #include "platform/widget.h"
 
 namespace forms::rt {

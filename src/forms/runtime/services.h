@@ -80,10 +80,4 @@ platform::TopWindow* LiveTopWindow(WindowId window);
 /// report; for a typed character non-zero replaces it and 0 drops it.
 platform::InputAnswer PreTranslateInput(platform::Widget& target, const platform::InputEvent& input);
 
-/// Tests: forgets every window, the block and the counters so that a new
-/// StartUp can follow in the same process.
-void ResetRuntimeForTesting();
-/// Tests: how often a menu bar has been built and installed.
-int MenuBarBuildsForTesting();
-
 }  // namespace forms

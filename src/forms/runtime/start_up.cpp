@@ -10,6 +10,7 @@
 #include "forms/runtime/runtime_messages.h"
 #include "forms/runtime/runtime_state.h"
 #include "forms/runtime/services.h"
+#include "forms/runtime/testing.h"
 #include "platform/desktop.h"
 #include "platform/event_loop.h"
 #include "values/fatal_error.h"
@@ -88,17 +89,9 @@ void LoadStartupWindow(WindowId window) {
 }
 
 void ResetRuntimeForTesting() {
-  rt::RuntimeState& state = rt::State();
   rt::DestroyAllWindows();
-  state.block.reset();
-  state.handlers = {};
-  state.suspension = 0;
-  state.modalWindow = 0;
-  state.running = false;
-  state.cleanedUp = false;
-  state.current = {};
-  state.idle.clear();
-  state.menuBuilds = 0;
+  // A fresh state object, so that no field can be forgotten here.
+  rt::State() = rt::RuntimeState{};
 }
 
 }  // namespace forms
