@@ -20,6 +20,7 @@
 #include "forms/description/byte_stream.h"
 #include "forms/description/form_block.h"
 #include "forms/description/ids.h"
+#include "forms/description/stored_font.h"
 #include "forms/description/unit_layouts.h"
 #include "forms/description/unit_values.h"
 #include "forms/units/button.h"
@@ -100,7 +101,7 @@ Item WalkControl(forms::ItemId id, std::span<const std::uint8_t> body) {
   r.Skip(20);
   EXPECT_FALSE(r.Failed()) << std::hex << id << " truncated at " << r.FailOffset();
   EXPECT_EQ(cursor.size(), 4u) << std::hex << id;
-  for (std::size_t i = 0; i < cursor.size() && i < 4; ++i) item.cursor |= std::uint32_t(cursor[i]) << (8 * i);
+  item.cursor = forms::LoadU32(cursor, 0);
   item.unitData.assign(body.begin() + r.Offset(), body.end());
   item.name = values::GbkToUtf8(std::string(name));
   return item;
@@ -569,18 +570,15 @@ int FontProperty(forms::UnitCode unit) {
 
 // A stored LOGFONT: every stored font is 宋体 with the GB2312 character set.
 FontSpec ReadFont(const forms::UnitBytes& logFont, const std::string& what) {
-  constexpr std::size_t kLogFontSize = 60, kWeightAt = 16, kCharSetAt = 23, kFaceAt = 28;
   constexpr std::uint8_t kGb2312 = 134;
   if (logFont.empty()) return kNoFont;
-  EXPECT_EQ(logFont.size(), kLogFontSize) << what;
-  if (logFont.size() != kLogFontSize) return {-1, -1};
-  auto height = static_cast<std::int32_t>(forms::LoadU32(logFont, 0));
-  auto weight = static_cast<std::int32_t>(forms::LoadU32(logFont, kWeightAt));
-  EXPECT_EQ(logFont[kCharSetAt], kGb2312) << what;
-  std::string face(reinterpret_cast<const char*>(logFont.data() + kFaceAt));
-  EXPECT_EQ(values::GbkToUtf8(face), "宋体") << what;
-  EXPECT_LT(height, 0) << what << ": the height is stored as a character height";
-  return {-height, weight};
+  const auto font = forms::DecodeStoredFont(logFont);
+  EXPECT_TRUE(font.has_value()) << what << ": " << logFont.size() << " bytes";
+  if (!font) return {-1, -1};
+  EXPECT_EQ(font->charset, kGb2312) << what;
+  EXPECT_EQ(values::GbkToUtf8(font->Face()), "宋体") << what;
+  EXPECT_LT(font->height, 0) << what << ": the height is stored as a character height";
+  return {-font->height, font->weight};
 }
 
 TEST_F(StoredBlock, EveryControlHasItsNameGeometryParentFontTextAndState) {

@@ -28,7 +28,7 @@ TEST(LogFont, RoundTripOfAStoredFont) {
   font.charset = 134;
   font.face = values::Utf8ToGbk("宋体");
   const std::string bytes = LogFontBytes(font);
-  ASSERT_EQ(bytes.size(), kLogFontSize);
+  ASSERT_EQ(bytes.size(), kStoredFontSize);
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xF0);  // -16 little-endian
   EXPECT_EQ(static_cast<unsigned char>(bytes[3]), 0xFF);
   EXPECT_EQ(bytes[23], char(134));

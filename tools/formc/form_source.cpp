@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "app/handler_names.h"
+#include "forms/description/byte_stream.h"
 #include "forms/description/form_writer.h"
+#include "forms/description/stored_font.h"
 #include "forms/description/unit_layouts.h"
 #include "forms/description/unit_values.h"
 #include "values/gbk.h"
@@ -28,8 +30,6 @@ struct SourceError {
 
 constexpr std::uint32_t kWindowIdTag = 0x52;   // bits 24-31 of a window id
 constexpr std::uint8_t kGb2312Charset = 134;
-constexpr std::size_t kLogFontSize = 60;
-constexpr std::size_t kFaceSize = 32;
 constexpr std::string_view kMenuUnitName = "menu";
 
 std::string Hex(std::uint32_t value) {
@@ -182,7 +182,7 @@ forms::UnitValue SourceReader::FieldValue(const forms::UnitField& field, const j
       if (value.is_object()) {
         CheckKeys(value, {"face", "height", "weight", "italic", "underline", "strike_out"}, what);
         std::string face = Text(Required(value, "face"), what + " face");
-        if (face.size() >= kFaceSize) Fail(what + ": the face name is longer than 31 bytes");
+        if (face.size() >= forms::kStoredFontFaceSize) Fail(what + ": the face name is longer than 31 bytes");
         auto flag = [&](const char* key) { return value.contains(key) && value[key].get<bool>(); };
         return EncodeLogFont(face, ParseInt(Required(value, "height"), what + " height"),
                              ParseInt(Required(value, "weight"), what + " weight"), flag("italic"),
@@ -266,8 +266,9 @@ forms::ControlRecord SourceReader::Control(const json& item, forms::ItemId id, b
   if (!children.is_array()) Fail("\"children\" must be a list of ids");
   for (const json& child : children) rec.children.push_back(ParseU32(child, "child id"));
 
-  std::uint32_t cursor = ParseU32(Required(item, "cursor"), "cursor");
-  for (int shift = 0; shift < 32; shift += 8) rec.cursor.push_back(static_cast<std::uint8_t>(cursor >> shift));
+  forms::ByteWriter cursor;
+  cursor.U32(ParseU32(Required(item, "cursor"), "cursor"));
+  rec.cursor = cursor.Take();
   rec.tag = Text(Required(item, "tag"), "tag");
 
   const json& state = Required(item, "state");
@@ -419,20 +420,15 @@ forms::WindowRecord SourceReader::Window(const json& doc) {
 
 std::vector<std::uint8_t> EncodeLogFont(std::string_view gbkFace, int height, int weight, bool italic,
                                         bool underline, bool strikeOut) {
-  std::vector<std::uint8_t> font(kLogFontSize, 0);
-  auto put = [&](std::size_t pos, std::int32_t value) {
-    for (int i = 0; i < 4; ++i) font[pos + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
-  };
-  put(0, -height);  // lfHeight: negative = character height in pixels
-  put(16, weight);  // lfWeight (lfWidth, lfEscapement, lfOrientation stay 0)
-  font[20] = italic;
-  font[21] = underline;
-  font[22] = strikeOut;
-  font[23] = kGb2312Charset;
-  // lfOutPrecision, lfClipPrecision, lfQuality, lfPitchAndFamily: the defaults (0).
-  for (std::size_t i = 0; i < gbkFace.size() && i + 1 < kFaceSize; ++i)
-    font[28 + i] = static_cast<std::uint8_t>(gbkFace[i]);
-  return font;
+  forms::StoredFont font;  // width, escapement, orientation and the rendering bytes stay 0
+  font.height = -height;   // negative: character height in pixels
+  font.weight = weight;
+  font.italic = italic;
+  font.underline = underline;
+  font.strikeOut = strikeOut;
+  font.charset = kGb2312Charset;
+  font.SetFace(gbkFace);
+  return forms::EncodeStoredFont(font);
 }
 
 bool CompileWindowSource(std::string_view fileLabel, std::string_view jsonText, const SourceOptions& options,

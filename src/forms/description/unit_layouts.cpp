@@ -8,7 +8,7 @@ namespace {
 using E = FieldEncoding;
 
 constexpr UnitField kWindowFields[] = {
-    {9, E::U32, 1, "border_style"},      {12, E::U32, 1, "p12"},
+    {9, E::U32, 1, "border_style"},      {12, E::U32, 1, "picture_mode"},
     {10, E::U32, 1, "background_colour"}, {16, E::U32, 1, "maximize_box"},
     {17, E::U32, 1, "minimize_box"},     {15, E::U32, 1, "control_box"},
     {18, E::U32, 1, "start_position"},   {19, E::U32, 1, "movable"},
@@ -17,7 +17,7 @@ constexpr UnitField kWindowFields[] = {
     {25, E::U32, 1, "p25"},              {26, E::U32, 2, "p26"},
     {27, E::U32, 3, "p27"},              {28, E::U32, 3, "p28"},
     {29, E::U32, 4, "always_on_top"},    {30, E::U32, 5, "p30"},
-    {31, E::CountedText, 6, "p31"},      {11, E::CountedBytes, 1, "picture"},
+    {31, E::CountedText, 6, "p31"},      {11, E::CountedBytes, 1, "background_picture"},
     {20, E::CountedBytes, 1, "icon"},    {13, E::CountedBytes, 1, "p13"},
     {8, E::CountedText, 1, "title"},     {24, E::CountedText, 1, "p24"},
 };
@@ -36,7 +36,7 @@ constexpr UnitField kEditBoxFields[] = {
 };
 
 constexpr UnitField kPicBoxFields[] = {
-    {8, E::U32, 1, "p8"},  {9, E::U32, 1, "background_colour"}, {11, E::U32, 1, "p11"},
+    {8, E::U32, 1, "border_style"},  {9, E::U32, 1, "background_colour"}, {11, E::U32, 1, "picture_mode"},
     {12, E::U32, 1, "p12"}, {10, E::CountedBytes, 1, "picture"},
     {13, E::CountedText, 2, "p13"}, {14, E::CountedText, 2, "p14"},
 };
@@ -62,16 +62,16 @@ constexpr UnitField kLabelFields[] = {
 
 constexpr UnitField kButtonFields[] = {
     {9, E::U32, 1, "p9"}, {11, E::U32, 1, "p11"}, {12, E::U32, 1, "p12"},
-    {8, E::CountedBytes, 1, "p8"}, {13, E::CountedBytes, 1, "font"},
+    {8, E::CountedBytes, 1, "picture"}, {13, E::CountedBytes, 1, "font"},
     {10, E::CountedText, 1, "caption"},
 };
 
 constexpr UnitField kRadioBoxFields[] = {
     {9, E::U32, 1, "push_look"},          {10, E::U32, 1, "flat"},
     {12, E::U32, 1, "text_left"},         {13, E::U32, 1, "horizontal_alignment"},
-    {14, E::U32, 1, "vertical_alignment"}, {15, E::U32, 1, "p15"},
+    {14, E::U32, 1, "vertical_alignment"}, {15, E::U32, 1, "text_colour"},
     {16, E::U32, 1, "background_colour"}, {18, E::U32, 1, "checked"},
-    {8, E::CountedBytes, 1, "p8"},        {17, E::CountedBytes, 1, "font"},
+    {8, E::CountedBytes, 1, "picture"},        {17, E::CountedBytes, 1, "font"},
     {11, E::CountedText, 1, "caption"},
 };
 
@@ -79,7 +79,7 @@ constexpr UnitField kComboBoxFields[] = {
     {8, E::U32, 1, "style"},             {10, E::U32, 1, "max_length"},
     {11, E::U32, 1, "selection_start"},  {12, E::U32, 1, "selection_length"},
     {14, E::U32, 1, "p14"},              {15, E::U32, 1, "p15"},
-    {16, E::U32, 1, "p16"},              {17, E::U32, 1, "background_colour"},
+    {16, E::U32, 1, "text_colour"},              {17, E::U32, 1, "background_colour"},
     {19, E::U32, 1, "current_selection"}, {18, E::CountedBytes, 1, "font"},
     {21, E::CountedBytes, 1, "p21"},     {9, E::CountedText, 1, "content"},
     {20, E::TextList, 1, "items"},       {22, E::CountedText, 2, "p22"},

@@ -23,7 +23,8 @@ struct UnitField {
   int property;            // property index the field backs (8 and up)
   FieldEncoding encoding;
   int sinceVersion;        // present when the data's version is at least this
-  std::string_view name;   // field name in the form source
+  std::string_view name;   // the unit property's name with blanks as underscores;
+                           // the field's name in the form source
 };
 
 struct UnitLayout {

@@ -1,8 +1,7 @@
 // The mouse pointer property: a standard cursor by table index or by its
 // system identifier.
 
-#include <cstring>
-
+#include "forms/description/byte_stream.h"
 #include "forms/runtime/runtime_state.h"
 #include "platform/types.h"
 #include "platform/widget.h"
@@ -31,8 +30,7 @@ constexpr SystemCursor kSystemCursors[] = {
 void ApplyCursor(platform::Widget& widget, std::span<const std::uint8_t> cursor) {
   platform::CursorShape shape = platform::CursorShape::Default;
   if (cursor.size() == 4) {
-    std::int32_t value = 0;
-    std::memcpy(&value, cursor.data(), 4);
+    const auto value = static_cast<std::int32_t>(LoadU32(cursor, 0));
     if (value >= 0 && value <= kLastTableIndex) shape = static_cast<platform::CursorShape>(value);
     for (const SystemCursor& c : kSystemCursors)
       if (c.id == value) shape = c.shape;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/units/logfont.h"
+#include "forms/description/stored_font.h"
 
 namespace forms {
 
@@ -29,7 +29,7 @@ struct FontFields {
   std::int32_t strikeOut = 0;
   std::int32_t underline = 0;
   std::int32_t size = 0;        // points
-  char face[kLogFontFaceSize] = {};  // GBK, zero-terminated
+  char face[kStoredFontFaceSize] = {};  // GBK, zero-terminated
 };
 
 /// The stored font bytes, or the default GUI font when they are not a

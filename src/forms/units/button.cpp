@@ -9,13 +9,13 @@ namespace {
 using namespace buttonprop;
 
 // Button: indices from 8 on; the stored form block depends on this order.
-constexpr PropertyEntry kButtonOwn[] = {
-    {8, PropType::Picture, kUnitPropertyState, "picture"},
-    {9, PropType::Integer, kUnitPropertyState, "p9"},
-    {10, PropType::Text, kUnitPropertyState, "caption"},
-    {11, PropType::Integer, kUnitPropertyState, "p11"},
-    {12, PropType::Integer, kUnitPropertyState, "p12"},
-    {13, PropType::Font, kUnitPropertyState, "font"},
+constexpr UnitProperty kButtonOwn[] = {
+    {kPicture, PropType::Picture, "picture"},
+    {kUnknown9, PropType::Integer, "p9"},
+    {kCaption, PropType::Text, "caption"},
+    {kUnknown11, PropType::Integer, "p11"},
+    {kUnknown12, PropType::Integer, "p12"},
+    {kFont, PropType::Font, "font"},
 };
 constexpr auto kButtonProperties = WithCommonProperties(kButtonOwn);
 static_assert(kButtonProperties.size() == 14 && IndicesRunOn(kButtonProperties));

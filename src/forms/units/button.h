@@ -7,7 +7,10 @@ namespace forms {
 
 namespace buttonprop {
 inline constexpr int kPicture = 8;
+inline constexpr int kUnknown9 = 9;
 inline constexpr int kCaption = 10;
+inline constexpr int kUnknown11 = 11;
+inline constexpr int kUnknown12 = 12;
 inline constexpr int kFont = 13;
 }  // namespace buttonprop
 

@@ -11,24 +11,24 @@ namespace {
 using namespace comboprop;
 
 // ComboBox: indices from 8 on; the stored form block depends on this order.
-constexpr PropertyEntry kComboBoxOwn[] = {
-    {8, PropType::Choice, kUnitPropertyState, "style"},
-    {9, PropType::Text, kUnitPropertyState, "content"},
-    {10, PropType::Integer, kUnitPropertyState, "maximum length"},
-    {11, PropType::Integer, kUnitPropertyState, "selection start"},
-    {12, PropType::Integer, kUnitPropertyState, "selection length"},
-    {13, PropType::Integer, kUnitPropertyState, "p13"},
-    {14, PropType::Integer, kUnitPropertyState, "p14"},
-    {15, PropType::Integer, kUnitPropertyState, "p15"},
-    {16, PropType::Colour, kUnitPropertyState, "text colour"},
-    {17, PropType::BackColour, kUnitPropertyState, "background colour"},
-    {18, PropType::Font, kUnitPropertyState, "font"},
-    {19, PropType::Integer2, kUnitPropertyState, "current selection"},
-    {20, PropType::TextList, kUnitPropertyState, "items"},
-    {21, PropType::Bytes, kUnitPropertyState, "p21"},
-    {22, PropType::Text, kUnitPropertyState, "p22"},
-    {23, PropType::Text, kUnitPropertyState, "p23"},
-    {24, PropType::Integer, kUnitPropertyState, "p24"},
+constexpr UnitProperty kComboBoxOwn[] = {
+    {kStyle, PropType::Choice, "style"},
+    {kContent, PropType::Text, "content"},
+    {kMaxLength, PropType::Integer, "max length"},
+    {kSelectionStart, PropType::Integer, "selection start"},
+    {kSelectionLength, PropType::Integer, "selection length"},
+    {kUnknown13, PropType::Integer, "p13"},
+    {kUnknown14, PropType::Integer, "p14"},
+    {kUnknown15, PropType::Integer, "p15"},
+    {kTextColour, PropType::Colour, "text colour"},
+    {kBackground, PropType::BackColour, "background colour"},
+    {kFont, PropType::Font, "font"},
+    {kSelection, PropType::Integer2, "current selection"},
+    {kItems, PropType::TextList, "items"},
+    {kUnknown21, PropType::Bytes, "p21"},
+    {kUnknown22, PropType::Text, "p22"},
+    {kUnknown23, PropType::Text, "p23"},
+    {kUnknown24, PropType::Integer, "p24"},
 };
 constexpr auto kComboBoxProperties = WithCommonProperties(kComboBoxOwn);
 static_assert(kComboBoxProperties.size() == 25 && IndicesRunOn(kComboBoxProperties));

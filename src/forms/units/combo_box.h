@@ -10,11 +10,20 @@ namespace comboprop {
 inline constexpr int kStyle = 8;
 inline constexpr int kContent = 9;
 inline constexpr int kMaxLength = 10;
+inline constexpr int kSelectionStart = 11;
+inline constexpr int kSelectionLength = 12;
+inline constexpr int kUnknown13 = 13;
+inline constexpr int kUnknown14 = 14;
+inline constexpr int kUnknown15 = 15;
 inline constexpr int kTextColour = 16;
 inline constexpr int kBackground = 17;
 inline constexpr int kFont = 18;
 inline constexpr int kSelection = 19;
 inline constexpr int kItems = 20;
+inline constexpr int kUnknown21 = 21;
+inline constexpr int kUnknown22 = 22;
+inline constexpr int kUnknown23 = 23;
+inline constexpr int kUnknown24 = 24;
 }  // namespace comboprop
 
 /// ComboBox styles (property 8).

@@ -27,6 +27,9 @@ inline constexpr int kSpinMin = 22;
 inline constexpr int kSpinMax = 23;
 inline constexpr int kSelectionStart = 24;
 inline constexpr int kSelectionLength = 25;
+inline constexpr int kUnknown26 = 26;
+inline constexpr int kUnknown27 = 27;
+inline constexpr int kUnknown28 = 28;
 }  // namespace editprop
 
 /// Events the EditBox raises itself.

@@ -9,12 +9,12 @@ namespace {
 using namespace groupprop;
 
 // GroupBox: indices from 8 on; the stored form block depends on this order.
-constexpr PropertyEntry kGroupBoxOwn[] = {
-    {8, PropType::Text, kUnitPropertyState, "caption"},
-    {9, PropType::Integer, kUnitPropertyState, "p9"},
-    {10, PropType::Integer, kUnitPropertyState, "p10"},
-    {11, PropType::Integer, kUnitPropertyState, "p11"},
-    {12, PropType::Font, kUnitPropertyState, "font"},
+constexpr UnitProperty kGroupBoxOwn[] = {
+    {kCaption, PropType::Text, "caption"},
+    {kUnknown9, PropType::Integer, "p9"},
+    {kUnknown10, PropType::Integer, "p10"},
+    {kUnknown11, PropType::Integer, "p11"},
+    {kFont, PropType::Font, "font"},
 };
 constexpr auto kGroupBoxProperties = WithCommonProperties(kGroupBoxOwn);
 static_assert(kGroupBoxProperties.size() == 13 && IndicesRunOn(kGroupBoxProperties));

@@ -7,6 +7,9 @@ namespace forms {
 
 namespace groupprop {
 inline constexpr int kCaption = 8;
+inline constexpr int kUnknown9 = 9;
+inline constexpr int kUnknown10 = 10;
+inline constexpr int kUnknown11 = 11;
 inline constexpr int kFont = 12;
 }  // namespace groupprop
 

@@ -13,17 +13,17 @@ using namespace linkprop;
 using platform::Colour;
 
 // HyperLinker: indices from 8 on; the stored form block depends on this order.
-constexpr PropertyEntry kHyperLinkerOwn[] = {
-    {8, PropType::Text, kUnitPropertyState, "caption"},
-    {9, PropType::Logical, kUnitPropertyState, "open web address"},
-    {10, PropType::Text, kUnitPropertyState, "mail address"},
-    {11, PropType::Text, kUnitPropertyState, "web address"},
-    {12, PropType::Colour, kUnitPropertyState, "normal colour"},
-    {13, PropType::Colour, kUnitPropertyState, "hover colour"},
-    {14, PropType::Colour, kUnitPropertyState, "visited colour"},
-    {15, PropType::BackColour, kUnitPropertyState, "background colour"},
-    {16, PropType::Integer, kUnitPropertyState, "p16"},
-    {17, PropType::Font, kUnitPropertyState, "font"},
+constexpr UnitProperty kHyperLinkerOwn[] = {
+    {kCaption, PropType::Text, "caption"},
+    {kOpenWebAddress, PropType::Logical, "open web address"},
+    {kMailAddress, PropType::Text, "mail address"},
+    {kWebAddress, PropType::Text, "web address"},
+    {kNormalColour, PropType::Colour, "normal colour"},
+    {kHoverColour, PropType::Colour, "hover colour"},
+    {kVisitedColour, PropType::Colour, "visited colour"},
+    {kBackground, PropType::BackColour, "background colour"},
+    {kUnknown16, PropType::Integer, "p16"},
+    {kFont, PropType::Font, "font"},
 };
 constexpr auto kHyperLinkerProperties = WithCommonProperties(kHyperLinkerOwn);
 static_assert(kHyperLinkerProperties.size() == 18 && IndicesRunOn(kHyperLinkerProperties));

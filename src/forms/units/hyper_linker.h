@@ -15,6 +15,7 @@ inline constexpr int kNormalColour = 12;
 inline constexpr int kHoverColour = 13;
 inline constexpr int kVisitedColour = 14;
 inline constexpr int kBackground = 15;
+inline constexpr int kUnknown16 = 16;
 inline constexpr int kFont = 17;
 }  // namespace linkprop
 

@@ -26,6 +26,8 @@ inline constexpr int kBlendColour3 = 23;
 inline constexpr int kHorizontalAlignment = 24;
 inline constexpr int kWordWrap = 25;
 inline constexpr int kVerticalAlignment = 26;
+inline constexpr int kUnknown27 = 27;
+inline constexpr int kUnknown28 = 28;
 }  // namespace labelprop
 
 /// Label border style 6: a blended frame instead of an edge.

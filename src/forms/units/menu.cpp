@@ -5,12 +5,13 @@
 namespace forms {
 namespace {
 
-constexpr PropertyEntry kMenuProperties[] = {
-    {menuprop::kCaption, PropType::Text, kUnitPropertyState, "caption"},
-    {menuprop::kChecked, PropType::Logical, kUnitPropertyState, "checked"},
-    {menuprop::kDisabled, PropType::Logical, kUnitPropertyState, "disabled"},
-    {menuprop::kVisible, PropType::Logical, kUnitPropertyState, "visible"},
+constexpr UnitProperty kMenuItemProperties[] = {
+    {menuprop::kCaption, PropType::Text, "caption"},
+    {menuprop::kChecked, PropType::Logical, "checked"},
+    {menuprop::kDisabled, PropType::Logical, "disabled"},
+    {menuprop::kVisible, PropType::Logical, "visible"},
 };
+constexpr auto kMenuProperties = OwnProperties(kMenuItemProperties);
 
 std::unique_ptr<UnitObject> CreateMenu(const CreateParams&) { return nullptr; }
 

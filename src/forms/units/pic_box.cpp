@@ -12,14 +12,14 @@ namespace {
 using namespace picprop;
 
 // PicBox: indices from 8 on; the stored form block depends on this order.
-constexpr PropertyEntry kPicBoxOwn[] = {
-    {8, PropType::Choice, kUnitPropertyState, "border style"},
-    {9, PropType::BackColour, kUnitPropertyState, "background colour"},
-    {10, PropType::Picture, kUnitPropertyState, "picture"},
-    {11, PropType::Choice, kUnitPropertyState, "picture mode"},
-    {12, PropType::Integer, kUnitPropertyState, "p12"},
-    {13, PropType::Text, kUnitPropertyState, "p13"},
-    {14, PropType::Text, kUnitPropertyState, "p14"},
+constexpr UnitProperty kPicBoxOwn[] = {
+    {kBorderStyle, PropType::Choice, "border style"},
+    {kBackground, PropType::BackColour, "background colour"},
+    {kPicture, PropType::Picture, "picture"},
+    {kPictureMode, PropType::Choice, "picture mode"},
+    {kUnknown12, PropType::Integer, "p12"},
+    {kUnknown13, PropType::Text, "p13"},
+    {kUnknown14, PropType::Text, "p14"},
 };
 constexpr auto kPicBoxProperties = WithCommonProperties(kPicBoxOwn);
 static_assert(kPicBoxProperties.size() == 15 && IndicesRunOn(kPicBoxProperties));

@@ -9,18 +9,18 @@ namespace {
 using namespace radioprop;
 
 // RadioBox: indices from 8 on; the stored form block depends on this order.
-constexpr PropertyEntry kRadioBoxOwn[] = {
-    {8, PropType::Picture, kUnitPropertyState, "picture"},
-    {9, PropType::Logical, kUnitPropertyState, "push-button look"},
-    {10, PropType::Logical, kUnitPropertyState, "flat look"},
-    {11, PropType::Text, kUnitPropertyState, "caption"},
-    {12, PropType::Logical, kUnitPropertyState, "text left"},
-    {13, PropType::Choice, kUnitPropertyState, "horizontal alignment"},
-    {14, PropType::Choice, kUnitPropertyState, "vertical alignment"},
-    {15, PropType::Colour, kUnitPropertyState, "text colour"},
-    {16, PropType::BackColour, kUnitPropertyState, "background colour"},
-    {17, PropType::Font, kUnitPropertyState, "font"},
-    {18, PropType::Logical, kUnitPropertyState, "checked"},
+constexpr UnitProperty kRadioBoxOwn[] = {
+    {kPicture, PropType::Picture, "picture"},
+    {kPushLook, PropType::Logical, "push look"},
+    {kFlat, PropType::Logical, "flat"},
+    {kCaption, PropType::Text, "caption"},
+    {kTextLeft, PropType::Logical, "text left"},
+    {kHorizontalAlignment, PropType::Choice, "horizontal alignment"},
+    {kVerticalAlignment, PropType::Choice, "vertical alignment"},
+    {kTextColour, PropType::Colour, "text colour"},
+    {kBackground, PropType::BackColour, "background colour"},
+    {kFont, PropType::Font, "font"},
+    {kChecked, PropType::Logical, "checked"},
 };
 constexpr auto kRadioBoxProperties = WithCommonProperties(kRadioBoxOwn);
 static_assert(kRadioBoxProperties.size() == 19 && IndicesRunOn(kRadioBoxProperties));

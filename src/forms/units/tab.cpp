@@ -11,15 +11,15 @@ namespace {
 using namespace tabprop;
 
 // Tab: indices from 8 on; the stored form block depends on this order.
-constexpr PropertyEntry kTabOwn[] = {
-    {8, PropType::Integer, kUnitPropertyState, "p8"},
-    {9, PropType::Integer, kUnitPropertyState, "p9"},
-    {10, PropType::Bytes, kUnitPropertyState, "p10"},
-    {11, PropType::TextList, kUnitPropertyState, "page captions"},
-    {12, PropType::Integer, kUnitPropertyState, "current page"},
-    {13, PropType::Integer, kUnitPropertyState, "p13"},
-    {14, PropType::Integer, kUnitPropertyState, "p14"},
-    {15, PropType::BackColour, kUnitPropertyState, "background colour"},
+constexpr UnitProperty kTabOwn[] = {
+    {kUnknown8, PropType::Integer, "p8"},
+    {kUnknown9, PropType::Integer, "p9"},
+    {kUnknown10, PropType::Bytes, "p10"},
+    {kPageCaptions, PropType::TextList, "page captions"},
+    {kCurrentPage, PropType::Integer, "current page"},
+    {kUnknown13, PropType::Integer, "p13"},
+    {kUnknown14, PropType::Integer, "p14"},
+    {kBackground, PropType::BackColour, "background colour"},
 };
 constexpr auto kTabProperties = WithCommonProperties(kTabOwn);
 static_assert(kTabProperties.size() == 16 && IndicesRunOn(kTabProperties));

@@ -8,8 +8,13 @@
 namespace forms {
 
 namespace tabprop {
+inline constexpr int kUnknown8 = 8;
+inline constexpr int kUnknown9 = 9;
+inline constexpr int kUnknown10 = 10;
 inline constexpr int kPageCaptions = 11;
 inline constexpr int kCurrentPage = 12;
+inline constexpr int kUnknown13 = 13;
+inline constexpr int kUnknown14 = 14;
 inline constexpr int kBackground = 15;
 }  // namespace tabprop
 

@@ -9,8 +9,8 @@ namespace {
 using namespace timerprop;
 
 // Timer: indices from 8 on; the stored form block depends on this order.
-constexpr PropertyEntry kTimerOwn[] = {
-    {8, PropType::Integer, kUnitPropertyState, "period"},
+constexpr UnitProperty kTimerOwn[] = {
+    {kPeriod, PropType::Integer, "period"},
 };
 constexpr auto kTimerProperties = WithCommonProperties(kTimerOwn);
 static_assert(kTimerProperties.size() == 9 && IndicesRunOn(kTimerProperties));

@@ -35,13 +35,34 @@ inline constexpr PropertyEntry kCommonProperties[] = {
     {prop::kMousePointer, PropType::Cursor, kCommonPropertyState, "mouse pointer"},
 };
 
+/// One row of a unit's own property table: the index (a constant of the
+/// unit's header), how the value travels, and the name. The name, with its
+/// blanks as underscores, is the field's name in the stored layout and in
+/// the form source. A stored property whose meaning the program does not
+/// know is named "p" and its index (its constant kUnknownN) and is kept as
+/// stored.
+struct UnitProperty {
+  int index;
+  PropType type;
+  const char* name;
+};
+
+/// A table of unit properties alone (the menu's item properties).
+template <std::size_t N>
+constexpr std::array<PropertyEntry, N> OwnProperties(const UnitProperty (&own)[N]) {
+  std::array<PropertyEntry, N> all{};
+  for (std::size_t i = 0; i < N; ++i) all[i] = {own[i].index, own[i].type, kUnitPropertyState, own[i].name};
+  return all;
+}
+
 /// A unit's whole property table: the common entries, then its own (which
 /// must run on from index 8 without gaps).
 template <std::size_t N>
-constexpr std::array<PropertyEntry, 8 + N> WithCommonProperties(const PropertyEntry (&own)[N]) {
+constexpr std::array<PropertyEntry, 8 + N> WithCommonProperties(const UnitProperty (&own)[N]) {
   std::array<PropertyEntry, 8 + N> all{};
+  const auto unitRows = OwnProperties(own);
   for (std::size_t i = 0; i < 8; ++i) all[i] = kCommonProperties[i];
-  for (std::size_t i = 0; i < N; ++i) all[8 + i] = own[i];
+  for (std::size_t i = 0; i < N; ++i) all[8 + i] = unitRows[i];
   return all;
 }
 
