@@ -84,8 +84,7 @@ void StartProgram() {
 }
 
 platform::Widget& ComputeButton() {
-  auto* object = reinterpret_cast<forms::UnitObject*>(
-      forms::RuntimeService(forms::service::kFindLiveObject, kWindow, kComputeButton));
+  forms::UnitObject* object = forms::FindLiveObject(kWindow, kComputeButton);
   return *object->Widget();
 }
 

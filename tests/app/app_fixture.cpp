@@ -36,7 +36,7 @@ std::string BoxText(forms::ItemId box) { return TextOf(box, forms::editprop::kCo
 bool Visible(forms::ItemId item) { return forms::ReadBool(kWindow, item, forms::prop::kVisible); }
 
 platform::Widget& WidgetOf(forms::WindowId window, forms::ItemId item) {
-  auto* object = reinterpret_cast<forms::UnitObject*>(forms::RuntimeService(forms::service::kFindLiveObject, window, item));
+  auto* object = forms::FindLiveObject(window, item);
   EXPECT_NE(object, nullptr) << std::hex << item;
   EXPECT_NE(object->Widget(), nullptr) << std::hex << item;
   return *object->Widget();

@@ -6,7 +6,7 @@
 #include "app_fixture.h"
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
-#include "forms/runtime/unit_properties.h"
+#include "forms/runtime/control_ids.h"
 #include "forms/units/edit_box.h"
 #include "forms/units/label.h"
 #include "forms/units/unit.h"

@@ -9,7 +9,7 @@
 #include "app/ids.h"
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
-#include "forms/runtime/unit_properties.h"
+#include "forms/runtime/control_ids.h"
 #include "forms/units/edit_box.h"
 #include "forms/units/tab.h"
 #include "platform/event_loop.h"

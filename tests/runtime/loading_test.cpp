@@ -6,7 +6,7 @@
 
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
-#include "forms/runtime/unit_properties.h"
+#include "forms/runtime/control_ids.h"
 #include "forms/units/unit.h"
 #include "platform/event_loop.h"
 #include "platform/testing.h"
@@ -21,7 +21,7 @@ namespace {
 using namespace forms;
 
 platform::Widget* WidgetFor(ItemId item) {
-  auto* object = reinterpret_cast<UnitObject*>(RuntimeService(service::kFindLiveObject, kMain, item));
+  auto* object = FindLiveObject(kMain, item);
   return object ? object->Widget() : nullptr;
 }
 

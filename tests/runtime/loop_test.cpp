@@ -4,7 +4,7 @@
 
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
-#include "forms/runtime/unit_properties.h"
+#include "forms/runtime/control_ids.h"
 #include "forms/runtime/testing.h"
 #include <cstdio>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "forms/runtime/font_fields.h"
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
-#include "forms/runtime/unit_properties.h"
+#include "forms/runtime/control_ids.h"
 #include "forms/runtime/testing.h"
 #include "forms/units/label.h"
 #include "forms/units/unit.h"

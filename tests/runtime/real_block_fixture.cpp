@@ -4,7 +4,7 @@
 
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
-#include "forms/runtime/unit_properties.h"
+#include "forms/runtime/control_ids.h"
 #include "forms/runtime/testing.h"
 #include "platform/controls.h"
 #include "platform/event_loop.h"
@@ -50,7 +50,7 @@ constexpr auto kRoutines = MakeRoutines(std::make_index_sequence<app::kHandlerCo
 }  // namespace
 
 UnitObject* ObjectOf(WindowId window, ItemId item) {
-  return reinterpret_cast<UnitObject*>(RuntimeService(service::kFindLiveObject, window, item));
+  return FindLiveObject(window, item);
 }
 
 platform::Widget* WidgetOf(WindowId window, ItemId item) {

@@ -12,7 +12,7 @@
 #include "forms/runtime/font_fields.h"
 #include "forms/runtime/runtime.h"
 #include "forms/runtime/services.h"
-#include "forms/runtime/unit_properties.h"
+#include "forms/runtime/control_ids.h"
 #include "forms/runtime/testing.h"
 #include "forms/units/combo_box.h"
 #include "forms/units/edit_box.h"
@@ -96,7 +96,7 @@ TEST_F(RealBlockTest, LoadingTheShownMainWindowAgainActivatesIt) {
   UnitObject* firstBox = ObjectOf(kMainWindow, kValueBox);
   WriteText(kMainWindow, kValueBox, editprop::kContent, "55");
   LoadRequest again{kMainWindow, 0, false};
-  EXPECT_EQ(RuntimeService(service::kLoadWindow, reinterpret_cast<std::intptr_t>(&again)), 0);
+  EXPECT_EQ(LoadWindow(again), 0);
   EXPECT_EQ(LiveTopWindow(kMainWindow), first);
   EXPECT_EQ(ObjectOf(kMainWindow, kValueBox), firstBox);
   EXPECT_EQ(ReadText(kMainWindow, kValueBox, editprop::kContent).view(), "55");

@@ -22,7 +22,7 @@ HandlerResult OnCreated(std::span<const std::int32_t>) {
   ++Seen().created;
   Seen().windowEvents.push_back(0);
   bool all = true;
-  for (ItemId id : kMainControls) all = all && RuntimeService(service::kFindLiveObject, kMain, id) != 0;
+  for (ItemId id : kMainControls) all = all && FindLiveObject(kMain, id) != nullptr;
   Seen().allControlsAtCreated = all;
   if (Seen().onCreated) Seen().onCreated();
   return NoValue();

@@ -19,6 +19,9 @@ namespace forms {
 
 inline constexpr std::size_t kStoredFontSize = 60;
 inline constexpr std::size_t kStoredFontFaceSize = 32;
+/// The face a font write falls back to when none (or too long a one) is
+/// given: 宋体, in GBK, the face of every font the windows store.
+inline constexpr char kDefaultFontFace[] = "\xcb\xce\xcc\xe5";
 
 /// The record's fields. Decoding then encoding gives back the very bytes:
 /// the flag bytes keep their stored values, and the bytes that no field

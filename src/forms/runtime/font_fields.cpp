@@ -23,7 +23,7 @@ constexpr std::int32_t kFullCircle = 3600;
 
 void PutFace(StoredFont& f, const std::string& face) {
   // An empty face, or one that does not fit with its terminator, gives 宋体.
-  f.SetFace((face.empty() || face.size() >= kStoredFontFaceSize) ? messages::kDefaultFontFace : face);
+  f.SetFace((face.empty() || face.size() >= kStoredFontFaceSize) ? kDefaultFontFace : face);
 }
 
 StoredFont DefaultFont() {
@@ -31,7 +31,7 @@ StoredFont DefaultFont() {
   f.height = kDefaultPixelHeight;
   f.weight = kNormalWeight;
   f.charset = kGb2312CharSet;
-  PutFace(f, messages::kDefaultFontFace);
+  PutFace(f, kDefaultFontFace);
   return f;
 }
 

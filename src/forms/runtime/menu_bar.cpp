@@ -6,7 +6,7 @@
 #include "forms/description/shortcut_table.h"
 #include "forms/runtime/runtime_state.h"
 #include "forms/runtime/services.h"
-#include "forms/runtime/unit_properties.h"
+#include "forms/runtime/control_ids.h"
 #include "platform/types.h"
 #include "values/memory.h"
 

@@ -2,7 +2,7 @@
 
 #include "forms/runtime/runtime_state.h"
 #include "forms/runtime/services.h"
-#include "forms/runtime/unit_properties.h"
+#include "forms/runtime/control_ids.h"
 #include "platform/event_loop.h"
 #include "platform/widget.h"
 

@@ -10,13 +10,6 @@
 namespace forms {
 namespace {
 
-UnitObject* FindLiveObject(WindowId window, ItemId item) {
-  rt::LiveWindow* live = rt::FindLive(window);
-  if (!live) return nullptr;
-  const auto index = rt::FindItem(*live->form, item);
-  return index ? live->Object(*index) : nullptr;
-}
-
 /// LoadWindow: window reference, parent reference (optional), Bool modal
 /// -> Bool loaded.
 void LoadWindowCommand(values::ArgValue* result, int argc, const values::ArgValue* args) {
@@ -24,7 +17,7 @@ void LoadWindowCommand(values::ArgValue* result, int argc, const values::ArgValu
   request.window = argc > 0 ? args[0].low : 0;
   request.parent = argc > 1 && args[1].IsPresent() ? args[1].low : 0;
   request.modal = argc > 2 && args[2].IsPresent() && args[2].low != 0;
-  *result = values::ArgValue::FromBool(RuntimeService(service::kLoadWindow, reinterpret_cast<std::intptr_t>(&request)) == 0);
+  *result = values::ArgValue::FromBool(LoadWindow(request) == 0);
 }
 
 /// UnloadWindow: window reference, one optional argument; given, the window
@@ -36,6 +29,13 @@ void UnloadWindowCommand(values::ArgValue*, int argc, const values::ArgValue* ar
 }
 
 }  // namespace
+
+UnitObject* FindLiveObject(WindowId window, ItemId item) {
+  rt::LiveWindow* live = rt::FindLive(window);
+  if (!live) return nullptr;
+  const auto index = rt::FindItem(*live->form, item);
+  return index ? live->Object(*index) : nullptr;
+}
 
 void RegisterWindowCommands() {
   values::RegisterCommand(values::CommandIndex::LoadWindow, &LoadWindowCommand);

@@ -72,6 +72,10 @@ int LoadWindow(const LoadRequest& request);
 /// window is not loaded.
 void UnloadWindow(WindowId window, bool now);
 
+/// The live object of an item of a loaded window (item 0 or the window's
+/// own id: the window), or null (service kFindLiveObject).
+UnitObject* FindLiveObject(WindowId window, ItemId item);
+
 /// The top-level window of a loaded window, or null.
 platform::TopWindow* LiveTopWindow(WindowId window);
 

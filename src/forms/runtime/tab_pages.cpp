@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "forms/runtime/runtime_state.h"
-#include "forms/runtime/unit_properties.h"
+#include "forms/runtime/control_ids.h"
 #include "platform/widget.h"
 
 namespace forms::rt {

@@ -1,6 +1,6 @@
 #pragma once
-// Unit property indices the runtime itself reads or writes (they live with
-// their units), and the runtime's own numbering of menu commands and controls.
+// The runtime's own numbering of menu commands and native controls, and the
+// unit headers whose property indices the runtime reads and writes.
 
 #include "forms/units/menu.h"
 #include "forms/units/tab.h"
