@@ -184,9 +184,9 @@ void RadioControl::SetColours(Colour text, Colour background) {
 
 // ---- ComboControl ----
 
-ComboControl::ComboControl(Widget* parent, int style) : Widget(Make<QComboBox>(parent)) {
+ComboControl::ComboControl(Widget* parent, ComboStyle style) : Widget(Make<QComboBox>(parent)) {
   auto* c = Root<QComboBox>(*this);
-  c->setEditable(style != 2);
+  c->setEditable(style != ComboStyle::DropDownList);
   c->setInsertPolicy(QComboBox::NoInsert);
   if (QLineEdit* edit = c->lineEdit()) {
     impl().Tag(edit);

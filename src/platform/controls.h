@@ -27,13 +27,15 @@ class EditControl : public Widget {
     bool multiLine = false;
     bool horizontalScroll = false;
     bool verticalScroll = false;
-    int alignment = 0;        // 0 left, 1 centre, 2 right
-    int borderStyle = 1;      // 0 none, 1 sunken, 2 raised frame, 3 thin, 4 sunken in raised, 5 single line
+    HorizontalAlignment alignment = HorizontalAlignment::Left;
+    EdgeStyle border = EdgeStyle::Sunken;
     bool readOnly = false;
     bool password = false;
     std::uint32_t passwordChar = '*';
-    int letterCase = 0;       // 1 lower, 2 upper
+    LetterCase letterCase = LetterCase::AsTyped;
     int maxLength = 0;        // 0: no limit
+    /// false: the box keeps its selection, and shows it, while another
+    /// control has the focus.
     bool hideSelection = true;
     bool spinButtons = false;
     int spinMin = 0, spinMax = 100;
@@ -77,10 +79,10 @@ class RadioControl : public Widget {
   std::function<void()> onClicked;
 };
 
-/// Drop-down list: style 0 editable drop-down, 1 simple, 2 list only.
+/// Drop-down list; every style but DropDownList has an editable field.
 class ComboControl : public Widget {
  public:
-  ComboControl(Widget* parent, int style);
+  ComboControl(Widget* parent, ComboStyle style);
   ~ComboControl() override;
   void SetItems(const std::vector<std::string>& gbkItems);
   std::vector<std::string> Items() const;

@@ -26,6 +26,26 @@ constexpr int kSpinStripWidth = 16;
 
 struct EditImpl;
 
+// The single-line editor; the toolkit drops the selection when the focus
+// leaves, a box that keeps its selection puts it back.
+class LineEditor : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  bool keepSelection = false;
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override {
+    const int start = selectionStart();
+    const int length = selectedText().size();
+    const bool caretAtStart = cursorPosition() == start;
+    QLineEdit::focusOutEvent(e);
+    if (!keepSelection || length == 0 || hasSelectedText()) return;
+    // The caret stays at the end it was at.
+    if (caretAtStart) setSelection(start + length, -length);
+    else setSelection(start, length);
+  }
+};
+
 // The root: a frame drawing the border, the editor inside it.
 class EditFrame : public QFrame {
  public:
@@ -61,7 +81,7 @@ struct EditImpl : WidgetImpl {
 
   EditControl* control = nullptr;
   EditFrame* frame;
-  QPointer<QLineEdit> line;
+  QPointer<LineEditor> line;
   QPointer<QPlainTextEdit> multi;
   QPointer<QToolButton> up;
   QPointer<QToolButton> down;
@@ -86,8 +106,8 @@ struct EditImpl : WidgetImpl {
       if (!isControl && !Accepts(ch)) continue;
       out += ch;
     }
-    if (style.letterCase == 1) out = out.toLower();
-    if (style.letterCase == 2) out = out.toUpper();
+    if (style.letterCase == LetterCase::Lower) out = out.toLower();
+    if (style.letterCase == LetterCase::Upper) out = out.toUpper();
     return out;
   }
 
@@ -191,7 +211,7 @@ void EditImpl::BuildEditor(const QString& content) {
     multi->setPlainText(content);
     QObject::connect(multi, &QPlainTextEdit::textChanged, multi, [this] { Changed(); });
   } else {
-    line = new QLineEdit(frame);
+    line = new LineEditor(frame);
     line->setFrame(false);
     line->setText(content);
     QObject::connect(line, &QLineEdit::textChanged, line, [this] { Changed(); });
@@ -210,21 +230,22 @@ void EditImpl::BuildEditor(const QString& content) {
 }
 
 void EditImpl::ApplyFrame() {
-  switch (style.borderStyle) {
-    case 0: frame->setFrameStyle(QFrame::NoFrame); break;
-    case 1: frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); break;
-    case 2: frame->setFrameStyle(QFrame::Panel | QFrame::Raised); frame->setLineWidth(2); break;
-    case 3: frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); frame->setLineWidth(1); break;
-    case 4: frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken); break;
+  switch (style.border) {
+    case EdgeStyle::None: frame->setFrameStyle(QFrame::NoFrame); break;
+    case EdgeStyle::Sunken: frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); break;
+    case EdgeStyle::RaisedFrame: frame->setFrameStyle(QFrame::Panel | QFrame::Raised); frame->setLineWidth(2); break;
+    case EdgeStyle::Thin: frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); frame->setLineWidth(1); break;
+    case EdgeStyle::SunkenInRaised: frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken); break;
     default: frame->setFrameStyle(QFrame::Box | QFrame::Plain); frame->setLineWidth(1); break;
   }
 }
 
 void EditImpl::ApplyStyle() {
   ApplyFrame();
-  Qt::Alignment align = style.alignment == 1 ? Qt::AlignHCenter
-                        : style.alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
+  Qt::Alignment align = style.alignment == HorizontalAlignment::Centre ? Qt::AlignHCenter
+                        : style.alignment == HorizontalAlignment::Right ? Qt::AlignRight : Qt::AlignLeft;
   if (line) {
+    line->keepSelection = !style.hideSelection;
     line->setAlignment(align | Qt::AlignVCenter);
     line->setReadOnly(style.readOnly);
     // A stored limit of 0 means none: a pasted text of any length stays whole
@@ -278,6 +299,18 @@ void EditImpl::ApplyColours() {
   if (hasColours) {
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::Base, background);
+  }
+  // Without the focus an editor paints its selection in the inactive
+  // colours: the box's own colours hide it, the active ones keep it in view.
+  const auto inactive = [&](QPalette::ColorRole role, QPalette::ColorGroup from, QPalette::ColorRole as) {
+    palette.setColor(QPalette::Inactive, role, palette.color(from, as));
+  };
+  if (style.hideSelection) {
+    inactive(QPalette::Highlight, QPalette::Inactive, QPalette::Base);
+    inactive(QPalette::HighlightedText, QPalette::Inactive, QPalette::Text);
+  } else {
+    inactive(QPalette::Highlight, QPalette::Active, QPalette::Highlight);
+    inactive(QPalette::HighlightedText, QPalette::Active, QPalette::HighlightedText);
   }
   e->setPalette(palette);
 }

@@ -38,19 +38,19 @@ void Painter::FillGradient(const Rect& r, Colour from, Colour to, bool horizonta
   impl_.painter.fillRect(q, gradient);
 }
 
-void Painter::DrawEdge(const Rect& r, int borderStyle) {
+void Painter::DrawEdge(const Rect& r, EdgeStyle edge) {
   const QRect q = ToQRect(r);
   const QPalette& palette = QApplication::palette();
   QPainter& p = impl_.painter;
-  switch (borderStyle) {
-    case 1: qDrawShadePanel(&p, q, palette, true, 2); break;
-    case 2: qDrawShadePanel(&p, q, palette, false, 2); break;
-    case 3: qDrawShadePanel(&p, q, palette, true, 1); break;
-    case 4:
+  switch (edge) {
+    case EdgeStyle::Sunken: qDrawShadePanel(&p, q, palette, true, 2); break;
+    case EdgeStyle::RaisedFrame: qDrawShadePanel(&p, q, palette, false, 2); break;
+    case EdgeStyle::Thin: qDrawShadePanel(&p, q, palette, true, 1); break;
+    case EdgeStyle::SunkenInRaised:
       qDrawShadePanel(&p, q, palette, false, 2);
       qDrawShadePanel(&p, q.adjusted(2, 2, -2, -2), palette, true, 2);
       break;
-    case 5: qDrawPlainRect(&p, q, palette.color(QPalette::WindowText), 1); break;
+    case EdgeStyle::SingleLine: qDrawPlainRect(&p, q, palette.color(QPalette::WindowText), 1); break;
     default: break;
   }
 }

@@ -18,9 +18,9 @@ class Painter {
   void FillRect(const Rect& r, Colour colour);
   /// A gradient from `from` to `to` (horizontal when `horizontal`).
   void FillGradient(const Rect& r, Colour from, Colour to, bool horizontal);
-  /// Edge styles as for the EditBox/Label border: 1 sunken, 2 raised frame,
-  /// 3 thin, 4 sunken in raised, 5 single line.
-  void DrawEdge(const Rect& r, int borderStyle);
+  /// Draws the edge along the inside of `r`; None (or an unnamed value)
+  /// draws nothing. EdgeWidth tells how much of `r` it takes.
+  void DrawEdge(const Rect& r, EdgeStyle edge);
   enum TextFlags : int {
     kLeft = 0, kCentre = 1, kRight = 2,
     kTop = 0, kVCentre = 4, kBottom = 8,

@@ -147,6 +147,13 @@ void RequestClose(TopWindow& window) {
   if (QWidget* root = window.impl().root) root->close();
 }
 
+void DragWindow(TopWindow& window, int left, int top) {
+  QWidget* root = window.impl().root;
+  if (!root) return;
+  root->move(left, top);
+  QCoreApplication::processEvents();
+}
+
 bool ChooseMenuCommand(TopWindow& window, int commandId) {
   QAction* action = FindAction(window.impl().root, commandId);
   if (!action || !action->isEnabled()) return false;

@@ -26,6 +26,9 @@ void ChooseItem(ComboControl& combo, int index);
 void ChooseTab(TabControl& tab, int page);
 /// Presses the window's close box.
 void RequestClose(TopWindow& window);
+/// Drags the window by its caption so that its outer top-left corner goes
+/// to (left, top), as the window system moves it for the user.
+void DragWindow(TopWindow& window, int left, int top);
 /// Chooses a menu command; false when there is no enabled item with it.
 bool ChooseMenuCommand(TopWindow& window, int commandId);
 /// Whether the menu bar holds an item with that command, and its state.

@@ -29,6 +29,9 @@ using Colour = std::uint32_t;
 inline constexpr Colour kDefaultColour = 0xFF000000;
 
 /// A stored font (the fields of a 60-byte LOGFONTA record). The face is GBK.
+/// Width, orientation and charset are not drawn with (the toolkit has no
+/// such settings, and every text is GBK); they keep the record whole, so
+/// that forms::LogFontBytes gives back the bytes it was read from.
 struct FontSpec {
   int height = 0;      // negative: character height in pixels
   int width = 0;
@@ -60,6 +63,39 @@ enum class CursorShape : int {
 /// (read as a label), a link (activated by assistive technology as by a
 /// click), or a picture.
 enum class AccessibleRole { Label, Link, Image };
+
+/// Stored edge styles of edit boxes, labels and picture boxes.
+enum class EdgeStyle : int {
+  None = 0,
+  Sunken = 1,
+  RaisedFrame = 2,
+  Thin = 3,
+  SunkenInRaised = 4,
+  SingleLine = 5,
+};
+/// Pixels an edge takes on each side; 0 for None and values outside the names.
+constexpr int EdgeWidth(EdgeStyle edge) {
+  switch (edge) {
+    case EdgeStyle::Sunken: return 2;
+    case EdgeStyle::RaisedFrame: return 3;
+    case EdgeStyle::Thin: return 1;
+    case EdgeStyle::SunkenInRaised: return 5;
+    case EdgeStyle::SingleLine: return 1;
+    default: return 0;
+  }
+}
+
+/// Stored horizontal alignment; values outside the names align left.
+enum class HorizontalAlignment : int { Left = 0, Centre = 1, Right = 2 };
+/// Stored vertical alignment.
+enum class VerticalAlignment : int { Top = 0, Centre = 1, Bottom = 2 };
+
+/// Stored letter case of an edit box: what typed letters become.
+enum class LetterCase : int { AsTyped = 0, Lower = 1, Upper = 2 };
+
+/// Stored drop-down list styles: an editable field over a drop-down list, an
+/// editable field over a list always shown, or a drop-down list only.
+enum class ComboStyle : int { DropDown = 0, Simple = 1, DropDownList = 2 };
 
 /// Modifier bits as the runtime reports them: 1 Ctrl, 2 Shift, 4 Alt.
 namespace modifier {

@@ -10,9 +10,12 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
+
+#include <optional>
 
 #include "platform/gbk_text.h"
 #include "platform/qt_support.h"
@@ -32,6 +35,17 @@ class WindowRoot : public QWidget {
   TopWindow* window = nullptr;
   QWidget* client;
   QPointer<QMenuBar> bar;
+  bool movable = true;
+
+  /// The program's own moves. A window that is not movable goes back to
+  /// the last of them when anything else (the user dragging its caption)
+  /// moves it.
+  void Place(const QPoint& p) {
+    placed_ = p;
+    refused_.reset();
+    move(p);
+  }
+  void HoldPlace() { placed_ = pos(); }
 
   // The stored outer size counts a 22 px menu bar; a bar whose font needs
   // more gets it, and the window grows by the difference so the client area
@@ -46,6 +60,23 @@ class WindowRoot : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override { Layout(); }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    if (movable || !isVisible() || isMinimized() || isMaximized() || isFullScreen()) return;
+    if (pos() == placed_) {
+      refused_.reset();
+      return;
+    }
+    // The window system answered our move back by putting the window where
+    // it was: it will not let it go back, so it stays.
+    if (refused_ == pos()) {
+      placed_ = pos();
+      refused_.reset();
+      return;
+    }
+    refused_ = pos();
+    move(placed_);
+  }
   void paintEvent(QPaintEvent* e) override {
     QWidget::paintEvent(e);
     detail::NoteFirstPaint();
@@ -69,6 +100,10 @@ class WindowRoot : public QWidget {
     }
     e->accept();
   }
+
+ private:
+  QPoint placed_;
+  std::optional<QPoint> refused_;
 };
 
 // The client area as a widget of ours, for children to be placed on.
@@ -92,20 +127,18 @@ struct WindowImpl : WidgetImpl {
   Rect outer;
   bool hasOuter = false;
 
-  bool HasCaption() const {
-    return frame.borderStyle != 0 && (frame.controlBox || !window->windowTitle().isEmpty());
-  }
+  bool HasCaption() const { return frame.ShowsCaption(window->windowTitle().isEmpty()); }
 
   void ApplyFlags() {
-    Qt::WindowFlags flags = (frame.borderStyle == 3 || frame.borderStyle == 4) ? Qt::Tool : Qt::Window;
-    if (frame.borderStyle == 0) {
+    Qt::WindowFlags flags = frame.IsToolWindow() ? Qt::Tool : Qt::Window;
+    if (!frame.HasFrame()) {
       flags |= Qt::FramelessWindowHint;
     } else {
       flags |= Qt::CustomizeWindowHint;
       if (HasCaption()) flags |= Qt::WindowTitleHint;
-      if (frame.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-      if (frame.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
-      if (frame.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+      if (frame.HasControlBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (frame.HasMinimizeBox()) flags |= Qt::WindowMinimizeButtonHint;
+      if (frame.HasMaximizeBox()) flags |= Qt::WindowMaximizeButtonHint;
     }
     if (frame.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
     if (flags != window->windowFlags()) {
@@ -113,8 +146,8 @@ struct WindowImpl : WidgetImpl {
       window->setWindowFlags(flags);
       if (shown) window->show();
     }
-    frameWidth = frame.borderStyle == 0 ? 0 : kFrameWidth;
-    frameHeight = frame.borderStyle == 0 ? 0 : HasCaption() ? kCaptionHeight : kFrameWidth;
+    frameWidth = frame.HasFrame() ? kFrameWidth : 0;
+    frameHeight = !frame.HasFrame() ? 0 : HasCaption() ? kCaptionHeight : kFrameWidth;
     ApplySize();
   }
 
@@ -124,8 +157,7 @@ struct WindowImpl : WidgetImpl {
     menuExtra = window->MenuExtra();
     const QSize content(std::max(0, outer.width - frameWidth),
                         std::max(0, outer.height - frameHeight + menuExtra));
-    const bool fixed = frame.borderStyle == 2 || frame.borderStyle == 4 || frame.borderStyle == 6;
-    if (fixed) {
+    if (frame.IsFixed()) {
       window->setFixedSize(content);
     } else {
       window->setMinimumSize(0, 0);
@@ -174,6 +206,9 @@ void TopWindow::SetDialog(bool dialog) { Win(*this).dialog = dialog; }
 void TopWindow::SetFrame(const FrameStyle& style) {
   WindowImpl& w = Win(*this);
   if (!w.window) return;
+  // Made unmovable where it stands now, whoever put it there.
+  if (style.movable != w.window->movable) w.window->HoldPlace();
+  w.window->movable = style.movable;
   w.frame = style;
   w.ApplyFlags();
 }
@@ -206,7 +241,7 @@ void TopWindow::SetOuterGeometry(const Rect& r) {
   if (!w.window) return;
   w.outer = r;
   w.hasOuter = true;
-  w.window->move(r.left, r.top);
+  w.window->Place({r.left, r.top});
   w.ApplySize();
 }
 
@@ -303,16 +338,14 @@ void TopWindow::ShowWindow(bool centred, ShowState state) {
   if (centred) {
     const Size screen = ScreenSize();
     const Rect outer = Geometry();
-    w.window->move((screen.width - outer.width) / 2, (screen.height - outer.height) / 2);
+    w.window->Place({(screen.width - outer.width) / 2, (screen.height - outer.height) / 2});
   }
-  const int border = w.frame.borderStyle;
-  const bool sizable = border == 1 || border == 3 || border == 5;
   w.window->setAttribute(Qt::WA_ShowWithoutActivating, false);
   if (state == ShowState::Minimized) {
     w.window->showMinimized();
     return;
   }
-  if (state == ShowState::Maximized && sizable)
+  if (state == ShowState::Maximized && w.frame.IsSizable())
     w.window->showMaximized();
   else
     w.window->show();

@@ -10,14 +10,42 @@
 
 namespace platform {
 
+/// Stored window border styles.
+enum class WindowBorder : int {
+  None = 0,
+  Sizable = 1,
+  Fixed = 2,
+  SizableTool = 3,
+  FixedTool = 4,
+  SizableClientEdge = 5,  // as Sizable, with a sunken client edge
+  FixedClientEdge = 6,    // as Fixed, with a sunken client edge
+};
+
 struct FrameStyle {
-  int borderStyle = 2;      // 0 none, 1 sizable, 2 fixed, 3 sizable tool, 4 fixed tool, 5/6 as 1/2 with client edge
-  bool controlBox = true;   // title bar with system menu and close box
+  WindowBorder border = WindowBorder::Fixed;
+  bool controlBox = true;   // system menu and close box
   bool maximizeBox = false;
   bool minimizeBox = false;
+  /// false: the user cannot drag the window; the program still places it.
   bool movable = true;
   bool alwaysOnTop = false;
-  bool hasTitle = true;     // caption bar even without control box
+
+  bool HasFrame() const { return border != WindowBorder::None; }
+  bool IsSizable() const {
+    return border == WindowBorder::Sizable || border == WindowBorder::SizableTool ||
+           border == WindowBorder::SizableClientEdge;
+  }
+  bool IsFixed() const {
+    return border == WindowBorder::Fixed || border == WindowBorder::FixedTool ||
+           border == WindowBorder::FixedClientEdge;
+  }
+  bool IsToolWindow() const { return border == WindowBorder::SizableTool || border == WindowBorder::FixedTool; }
+  bool HasControlBox() const { return HasFrame() && controlBox; }
+  bool HasMinimizeBox() const { return HasFrame() && minimizeBox; }
+  bool HasMaximizeBox() const { return HasFrame() && maximizeBox; }
+  /// The one rule for the caption bar: a framed window has one when it has
+  /// a control box or a title to show in it.
+  bool ShowsCaption(bool titleIsEmpty) const { return HasFrame() && (controlBox || !titleIsEmpty); }
 };
 
 /// One entry of a menu bar as the runtime builds it.
@@ -52,7 +80,7 @@ class TopWindow : public Widget {
 
   enum class ShowState { Normal, Minimized, Maximized };
   /// Shows (and activates) the window; centred on the screen when asked.
-  /// Maximized applies only to a sizable frame (border styles 1, 3, 5).
+  /// Maximized applies only to a sizable frame (FrameStyle::IsSizable).
   void ShowWindow(bool centred, ShowState state = ShowState::Normal);
   bool IsMaximized() const;
   void Activate();

@@ -156,7 +156,7 @@ std::unique_ptr<platform::Widget> MakeNeighbour(platform::Widget* parent, const 
     }
     case Kind::Button: w = std::make_unique<platform::ButtonControl>(parent); break;
     case Kind::List: {
-      auto list = std::make_unique<platform::ComboControl>(parent, 2);
+      auto list = std::make_unique<platform::ComboControl>(parent, platform::ComboStyle::DropDownList);
       list->SetItems({Utf8ToGbk(n.text), "%"});
       list->SetCurrentIndex(0);
       w = std::move(list);
@@ -185,7 +185,7 @@ TEST_F(AccessibilityTest, EditBoxIsDescribedByTheControlsBesideItOnItsLine) {
 TEST_F(AccessibilityTest, DescriptionFollowsTheShownLabelAndTheListAndGivesWayToASetOne) {
   platform::PaintedControl dewPoint(window.ChildArea());
   platform::PaintedControl relative(window.ChildArea());
-  platform::ComboControl measure(window.ChildArea(), 2);
+  platform::ComboControl measure(window.ChildArea(), platform::ComboStyle::DropDownList);
   platform::EditControl box(window.ChildArea(), {});
   dewPoint.SetAccessibleName(Utf8ToGbk("露  点："));
   relative.SetAccessibleName(Utf8ToGbk("相对湿度："));
@@ -215,7 +215,7 @@ TEST_F(AccessibilityTest, AGoneControlLeavesNoInterfaceBehind) {
   std::vector<std::unique_ptr<platform::Widget>> controls;
   controls.push_back(std::make_unique<platform::EditControl>(window.ChildArea(), platform::EditControl::Style{}));
   controls.push_back(std::make_unique<platform::ButtonControl>(window.ChildArea()));
-  controls.push_back(std::make_unique<platform::ComboControl>(window.ChildArea(), 0));
+  controls.push_back(std::make_unique<platform::ComboControl>(window.ChildArea(), platform::ComboStyle::DropDown));
   controls.push_back(std::make_unique<platform::PaintedControl>(window.ChildArea()));
   controls.push_back(std::make_unique<platform::TabControl>(window.ChildArea()));
   controls.push_back(std::make_unique<platform::TopWindow>());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/controls.h"
 #include "platform/event_loop.h"
 #include "platform/painter.h"
@@ -74,7 +76,7 @@ TEST_F(ControlTest, EditReportsUserChangesOnly) {
 
 TEST_F(ControlTest, EditLetterCaseMaxLengthAndMultiLine) {
   platform::EditControl::Style style;
-  style.letterCase = 2;
+  style.letterCase = platform::LetterCase::Upper;
   style.maxLength = 4;
   platform::EditControl upper(window.ChildArea(), style);
   act::TypeText(upper, "abcdef");
@@ -87,6 +89,65 @@ TEST_F(ControlTest, EditLetterCaseMaxLengthAndMultiLine) {
   EXPECT_EQ(multi.Text(), "one\r\ntwo");
 }
 
+// Pixels of a clearly coloured hue: the selection highlight, where the box
+// shows one, among black text on white.
+int HighlightPixels(const platform::Image& image) {
+  int count = 0;
+  for (std::uint32_t argb : image.pixels) {
+    const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    if (std::max({r, g, b}) - std::min({r, g, b}) > 60) ++count;
+  }
+  return count;
+}
+
+TEST_F(ControlTest, EditSelectionWithoutTheFocusShowsOnlyWhenNotHidden) {
+  struct Case {
+    const char* name;
+    bool multiLine;
+    bool hideSelection;
+  } const cases[] = {
+      {"line box hides", false, true},
+      {"line box keeps", false, false},
+      {"multi-line box hides", true, true},
+      {"multi-line box keeps", true, false},
+  };
+  window.Activate();
+  for (const auto& c : cases) {
+    platform::EditControl::Style style;
+    style.multiLine = c.multiLine;
+    style.hideSelection = c.hideSelection;
+    platform::EditControl edit(window.ChildArea(), style);
+    platform::EditControl other(window.ChildArea(), {});
+    edit.SetGeometry({8, 8, 200, 24});
+    other.SetGeometry({8, 40, 200, 24});
+    edit.Show();
+    other.Show();
+    edit.SetColours(0x000000, 0xFFFFFF);
+    edit.SetText("selected text");
+    edit.SetFocus();
+    edit.SetSelection(0, 8);
+    platform::ProcessPendingEvents();
+    EXPECT_GT(HighlightPixels(edit.Grab()), 50) << c.name << ": with the focus";
+
+    other.SetFocus();
+    platform::ProcessPendingEvents();
+    ASSERT_FALSE(edit.HasFocus()) << c.name;
+    const int shown = HighlightPixels(edit.Grab());
+    if (c.hideSelection)
+      EXPECT_EQ(shown, 0) << c.name;
+    else
+      EXPECT_GT(shown, 50) << c.name;
+
+    // The kept selection is the same one when the focus comes back.
+    edit.SetFocus();
+    platform::ProcessPendingEvents();
+    if (!c.hideSelection) {
+      act::TypeText(edit, "x");
+      EXPECT_EQ(edit.Text(), "x text") << c.name;
+    }
+  }
+}
+
 TEST_F(ControlTest, EditCursorPositionsCountGbkBytes) {
   platform::EditControl edit(window.ChildArea(), {});
   edit.SetText(Utf8ToGbk("\xe5\xae\x8b" "a"));  // 宋a
@@ -97,7 +158,7 @@ TEST_F(ControlTest, EditCursorPositionsCountGbkBytes) {
 }
 
 TEST_F(ControlTest, ComboReportsChoiceWithSelectionInPlace) {
-  platform::ComboControl combo(window.ChildArea(), 2);
+  platform::ComboControl combo(window.ChildArea(), platform::ComboStyle::DropDownList);
   combo.SetItems({"%", "ppm", "g/kg"});
   int seen = -2;
   combo.onItemChosen = [&] { seen = combo.CurrentIndex(); };

@@ -171,7 +171,7 @@ class PageKeyTest : public KeyboardTest {
   }
   platform::TabControl tab{window.ChildArea()};
   platform::EditControl edit{tab.ChildArea(), {}};
-  platform::ComboControl list{tab.ChildArea(), 2};
+  platform::ComboControl list{tab.ChildArea(), platform::ComboStyle::DropDownList};
   platform::EditControl outside{window.ChildArea(), {}};
   bool allow = true;
   int clicks = 0;

@@ -110,24 +110,90 @@ TEST(TopWindow, CentredOnTheScreen) {
   EXPECT_EQ(g.top, (screen.height - 200) / 2);
 }
 
-TEST(TopWindow, StartsMinimizedOrMaximized) {
-  using State = platform::TopWindow::ShowState;
+// The stored border styles by name, and the one caption rule.
+TEST(FrameStyle, BorderStylesAndTheCaptionRule) {
+  using B = platform::WindowBorder;
   struct Case {
     const char* name;
-    int borderStyle;
-    State state;
-    bool minimized;
-    bool maximized;
+    int stored;
+    bool controlBox;
+    bool titleIsEmpty;
+    bool caption, sizable, fixed, tool;
   } const cases[] = {
-      {"normal", 2, State::Normal, false, false},
-      {"minimized", 2, State::Minimized, true, false},
-      {"maximized with a sizable border", 1, State::Maximized, false, true},
-      {"maximized needs a sizable border", 2, State::Maximized, false, false},
+      {"fixed with a control box", 2, true, true, true, false, true, false},
+      {"fixed, title only", 2, false, false, true, false, true, false},
+      {"fixed, neither title nor control box", 2, false, true, false, false, true, false},
+      {"sizable", 1, true, false, true, true, false, false},
+      {"sizable tool", 3, false, false, true, true, false, true},
+      {"fixed tool", 4, true, true, true, false, true, true},
+      {"sizable with client edge", 5, true, false, true, true, false, false},
+      {"fixed with client edge", 6, true, false, true, false, true, false},
+      {"no border hides the caption", 0, true, false, false, false, false, false},
+      {"a number without a name", 9, true, false, true, false, false, false},
+  };
+  for (const auto& c : cases) {
+    platform::FrameStyle frame;
+    frame.border = static_cast<B>(c.stored);
+    frame.controlBox = c.controlBox;
+    frame.minimizeBox = true;
+    EXPECT_EQ(frame.ShowsCaption(c.titleIsEmpty), c.caption) << c.name;
+    EXPECT_EQ(frame.IsSizable(), c.sizable) << c.name;
+    EXPECT_EQ(frame.IsFixed(), c.fixed) << c.name;
+    EXPECT_EQ(frame.IsToolWindow(), c.tool) << c.name;
+    EXPECT_EQ(frame.HasControlBox(), c.controlBox && c.stored != 0) << c.name;
+    EXPECT_EQ(frame.HasMinimizeBox(), c.stored != 0) << c.name;
+  }
+}
+
+TEST(TopWindow, AWindowThatIsNotMovableStaysWhereTheProgramPutsIt) {
+  struct Case {
+    const char* name;
+    bool movable;
+    platform::Rect programPlace;  // after showing; empty: none
+    int left, top;                // where it is after the user drags it to (200, 150)
+  } const cases[] = {
+      {"movable follows the drag", true, {}, 200, 150},
+      {"not movable goes back", false, {}, 40, 30},
+      {"not movable, the program still moves it", false, {90, 80, 300, 200}, 90, 80},
   };
   for (const auto& c : cases) {
     platform::TopWindow window;
     platform::FrameStyle frame;
-    frame.borderStyle = c.borderStyle;
+    frame.movable = c.movable;
+    window.SetFrame(frame);
+    window.SetOuterGeometry({40, 30, 300, 200});
+    window.ShowWindow(false);
+    platform::ProcessPendingEvents();
+    if (c.programPlace.width > 0) {
+      window.SetOuterGeometry(c.programPlace);
+      platform::ProcessPendingEvents();
+      EXPECT_EQ(window.Geometry().left, c.programPlace.left) << c.name;
+    }
+    act::DragWindow(window, 200, 150);
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(window.Geometry().left, c.left) << c.name;
+    EXPECT_EQ(window.Geometry().top, c.top) << c.name;
+  }
+}
+
+TEST(TopWindow, StartsMinimizedOrMaximized) {
+  using State = platform::TopWindow::ShowState;
+  struct Case {
+    const char* name;
+    platform::WindowBorder border;
+    State state;
+    bool minimized;
+    bool maximized;
+  } const cases[] = {
+      {"normal", platform::WindowBorder::Fixed, State::Normal, false, false},
+      {"minimized", platform::WindowBorder::Fixed, State::Minimized, true, false},
+      {"maximized with a sizable border", platform::WindowBorder::Sizable, State::Maximized, false, true},
+      {"maximized needs a sizable border", platform::WindowBorder::Fixed, State::Maximized, false, false},
+  };
+  for (const auto& c : cases) {
+    platform::TopWindow window;
+    platform::FrameStyle frame;
+    frame.border = c.border;
     frame.maximizeBox = true;
     frame.minimizeBox = true;
     window.SetFrame(frame);

@@ -88,7 +88,7 @@ TEST(LabelDrawing, BlendedBackgroundRunsLeftToRight) {
                              {labelprop::kBackground, kGreenRef}});
   EXPECT_TRUE(IsRed(At(image, 0, 15))) << std::hex << At(image, 0, 15);
   EXPECT_TRUE(IsBlue(At(image, 99, 15))) << std::hex << At(image, 99, 15);
-  const auto vertical = Render({{labelprop::kBlendedBackground, std::uint32_t(kLabelBlendVertical)},
+  const auto vertical = Render({{labelprop::kBlendedBackground, std::uint32_t(LabelBlend::TopToBottom)},
                                 {labelprop::kBlendColour1, kRedRef},
                                 {labelprop::kBlendColour2, kBlueRef},
                                 {labelprop::kBlendColour3, platform::kDefaultColour}},

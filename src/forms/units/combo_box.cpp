@@ -43,7 +43,7 @@ std::vector<std::string> Shown(const std::vector<std::string>& items) {
 class ComboBoxUnit final : public StoredUnit {
  public:
   ComboBoxUnit(UnitStore store, const CreateParams& params)
-      : StoredUnit(std::move(store), params), combo_(params.parent, store_.Signed(kStyle)) {
+      : StoredUnit(std::move(store), params), combo_(params.parent, store_.As<platform::ComboStyle>(kStyle)) {
     PrepareControl(combo_, params, params.designerName);
     ApplyStoredFont(combo_, store_.Bytes(kFont));
     combo_.SetColours(store_.Number(kTextColour), store_.Number(kBackground));
@@ -90,7 +90,7 @@ class ComboBoxUnit final : public StoredUnit {
   platform::Widget* Widget() override { return &combo_; }
 
  private:
-  bool HasEditField() const { return store_.Signed(kStyle) != combostyle::kDropDownList; }
+  bool HasEditField() const { return store_.As<platform::ComboStyle>(kStyle) != platform::ComboStyle::DropDownList; }
 
   // Clamped to the last item; a negative index selects nothing.
   int Clamped(int index) const {

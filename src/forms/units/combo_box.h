@@ -3,6 +3,7 @@
 // event 0 with the new selection already in place.
 
 #include "forms/units/unit.h"
+#include "platform/types.h"
 
 namespace forms {
 
@@ -26,11 +27,11 @@ inline constexpr int kUnknown23 = 23;
 inline constexpr int kUnknown24 = 24;
 }  // namespace comboprop
 
-/// ComboBox styles (property 8).
+/// ComboBox styles (property 8) as stored numbers, named by platform::ComboStyle.
 namespace combostyle {
-inline constexpr int kDropDown = 0;
-inline constexpr int kSimple = 1;
-inline constexpr int kDropDownList = 2;
+inline constexpr int kDropDown = static_cast<int>(platform::ComboStyle::DropDown);
+inline constexpr int kSimple = static_cast<int>(platform::ComboStyle::Simple);
+inline constexpr int kDropDownList = static_cast<int>(platform::ComboStyle::DropDownList);
 }  // namespace combostyle
 
 namespace comboevent {

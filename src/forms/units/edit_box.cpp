@@ -130,13 +130,13 @@ class EditBoxUnit final : public StoredUnit {
     const int bars = store_.Signed(kScrollBars);
     style.horizontalScroll = style.multiLine && (bars & kHorizontalScroll) != 0;
     style.verticalScroll = style.multiLine && (bars & kVerticalScroll) != 0;
-    style.alignment = store_.Signed(kAlignment);
-    style.borderStyle = store_.Signed(kBorderStyle);
+    style.alignment = store_.As<platform::HorizontalAlignment>(kAlignment);
+    style.border = store_.As<platform::EdgeStyle>(kBorderStyle);
     const int mode = store_.Signed(kInputMode);
     style.readOnly = mode == inputmode::kReadOnly;
     style.password = mode == inputmode::kPassword;
     style.passwordChar = store_.Number(kPasswordChar) != 0 ? store_.Number(kPasswordChar) : '*';
-    style.letterCase = store_.Signed(kLetterCase);
+    style.letterCase = store_.As<platform::LetterCase>(kLetterCase);
     style.maxLength = std::max(0, store_.Signed(kMaxLength));
     style.hideSelection = store_.Flag(kHideSelection);
     style.spinButtons = !style.multiLine && store_.Flag(kSpinButtons);
@@ -183,7 +183,7 @@ std::unique_ptr<UnitObject> CreateEditBox(const CreateParams& params) {
   auto store = UnitStore::Load(unit::kEditBox, params.unitData);
   if (!store) return nullptr;
   if (store->NeedsDefaults()) {
-    store->SetNumber(kBorderStyle, 1);  // sunken edge
+    store->SetNumber(kBorderStyle, static_cast<std::uint32_t>(platform::EdgeStyle::Sunken));
     store->SetNumber(kTextColour, 0x000000);
     store->SetNumber(kBackground, 0xFFFFFF);
     store->SetNumber(kHideSelection, 1);

@@ -44,13 +44,8 @@ constexpr UnitProperty kLabelOwn[] = {
 constexpr auto kLabelProperties = WithCommonProperties(kLabelOwn);
 static_assert(kLabelProperties.size() == 29 && IndicesRunOn(kLabelProperties));
 
-// Pixels an edge of border styles 0-5 takes from the drawing area.
-constexpr std::array<int, 6> kEdgeWidth = {0, 2, 3, 1, 5, 1};
-
 // Text effects (property 9): a white or black copy drawn first.
-constexpr int kRaised = 1;
-constexpr int kSunken = 2;
-constexpr int kShadow = 3;
+enum class TextEffect : int { None = 0, Raised = 1, Sunken = 2, Shadow = 3 };
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBlack = 0x000000;
 
@@ -107,23 +102,21 @@ class LabelUnit final : public StoredUnit {
       DrawBlendedFrame(painter, area, width, colours);
       return Shrink(area, width);
     }
-    if (style <= 0 || style >= static_cast<int>(kEdgeWidth.size())) return area;
-    painter.DrawEdge(area, style);
-    return Shrink(area, kEdgeWidth[static_cast<std::size_t>(style)]);
+    return DrawEdgeIn(painter, area, static_cast<platform::EdgeStyle>(style));
   }
 
   void PaintBackground(Painter& painter, const Rect& area) {
     if (!picture_.empty()) {
-      const int mode = store_.Signed(kPictureMode);
-      if (mode != picturemode::kStretch) painter.FillRect(area, store_.Number(kBackground));
+      const auto mode = store_.As<PictureMode>(kPictureMode);
+      if (mode != PictureMode::Stretch) painter.FillRect(area, store_.Number(kBackground));
       DrawPicture(painter, area, picture_, mode);
       return;
     }
-    const int blend = store_.Signed(kBlendedBackground);
-    if (blend != 0) {
+    const auto blend = store_.As<LabelBlend>(kBlendedBackground);
+    if (blend != LabelBlend::None) {
       const auto colours = Colours(kBlendColour1);
       if (colours.size() >= 2) {
-        FillBlend(painter, area, colours, blend != kLabelBlendVertical);
+        FillBlend(painter, area, colours, blend != LabelBlend::TopToBottom);
         return;
       }
     }
@@ -134,27 +127,27 @@ class LabelUnit final : public StoredUnit {
     const std::string caption = DisplayText(store_.Bytes(kCaption));
     if (caption.empty()) return;
     int flags = 0;
-    switch (store_.Signed(kHorizontalAlignment)) {
-      case 1: flags |= Painter::kCentre; break;
-      case 2: flags |= Painter::kRight; break;
+    switch (store_.As<platform::HorizontalAlignment>(kHorizontalAlignment)) {
+      case platform::HorizontalAlignment::Centre: flags |= Painter::kCentre; break;
+      case platform::HorizontalAlignment::Right: flags |= Painter::kRight; break;
       default: flags |= Painter::kLeft; break;
     }
     if (store_.Flag(kWordWrap)) {
       flags |= Painter::kWordWrap;
     } else {
       flags |= Painter::kSingleLine;
-      switch (store_.Signed(kVerticalAlignment)) {
-        case 0: flags |= Painter::kTop; break;
-        case 2: flags |= Painter::kBottom; break;
+      switch (store_.As<platform::VerticalAlignment>(kVerticalAlignment)) {
+        case platform::VerticalAlignment::Top: flags |= Painter::kTop; break;
+        case platform::VerticalAlignment::Bottom: flags |= Painter::kBottom; break;
         default: flags |= Painter::kVCentre; break;
       }
     }
     const platform::FontSpec* font = font_ ? &*font_ : nullptr;
     const auto offset = [&](int by) { return Rect{area.left + by, area.top + by, area.width, area.height}; };
-    switch (store_.Signed(kTextEffect)) {
-      case kRaised: painter.DrawText(offset(-1), caption, font, kWhite, flags); break;
-      case kSunken: painter.DrawText(offset(1), caption, font, kWhite, flags); break;
-      case kShadow: painter.DrawText(offset(1), caption, font, kBlack, flags); break;
+    switch (store_.As<TextEffect>(kTextEffect)) {
+      case TextEffect::Raised: painter.DrawText(offset(-1), caption, font, kWhite, flags); break;
+      case TextEffect::Sunken: painter.DrawText(offset(1), caption, font, kWhite, flags); break;
+      case TextEffect::Shadow: painter.DrawText(offset(1), caption, font, kBlack, flags); break;
       default: break;
     }
     Colour colour = store_.Number(kTextColour);
@@ -177,7 +170,7 @@ std::unique_ptr<UnitObject> CreateLabel(const CreateParams& params) {
     for (int p : {kFrameColour1, kFrameColour2, kFrameColour3, kBlendColour1, kBlendColour2, kBlendColour3})
       store->SetNumber(p, platform::kDefaultColour);
     store->SetNumber(kFrameWidth, 8);
-    store->SetNumber(kVerticalAlignment, 1);  // centre
+    store->SetNumber(kVerticalAlignment, static_cast<std::uint32_t>(platform::VerticalAlignment::Centre));
     store->MarkStored();
   }
   return std::make_unique<LabelUnit>(std::move(*store), params);

@@ -32,9 +32,9 @@ inline constexpr int kUnknown28 = 28;
 
 /// Label border style 6: a blended frame instead of an edge.
 inline constexpr int kLabelBlendedFrame = 6;
-/// Label blended background 2 runs top to bottom; other non-zero values
-/// left to right.
-inline constexpr int kLabelBlendVertical = 2;
+/// Label blended background (property 20); a non-zero value without a name
+/// runs left to right.
+enum class LabelBlend : int { None = 0, LeftToRight = 1, TopToBottom = 2 };
 
 extern const UnitDescriptor kLabelDescriptor;
 

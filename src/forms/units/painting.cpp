@@ -8,22 +8,29 @@ namespace forms {
 using platform::Colour;
 using platform::Rect;
 
-void DrawPicture(platform::Painter& painter, const Rect& area, const platform::Image& image, int mode) {
+void DrawPicture(platform::Painter& painter, const Rect& area, const platform::Image& image, PictureMode mode) {
   if (image.empty() || area.width <= 0 || area.height <= 0) return;
   switch (mode) {
-    case picturemode::kStretch: painter.DrawImage(area, image, true); break;
-    case picturemode::kCentre:
+    case PictureMode::Stretch: painter.DrawImage(area, image, true); break;
+    case PictureMode::Centre:
       painter.DrawImage({area.left + (area.width - image.width) / 2, area.top + (area.height - image.height) / 2,
                          image.width, image.height},
                         image, false);
       break;
-    case picturemode::kTile:
+    case PictureMode::Tile:
       for (int y = area.top; y < area.top + area.height; y += image.height)
         for (int x = area.left; x < area.left + area.width; x += image.width)
           painter.DrawImage({x, y, image.width, image.height}, image, false);
       break;
     default: painter.DrawImage({area.left, area.top, image.width, image.height}, image, false); break;
   }
+}
+
+Rect DrawEdgeIn(platform::Painter& painter, const Rect& area, platform::EdgeStyle edge) {
+  const int width = platform::EdgeWidth(edge);
+  if (width == 0) return area;
+  painter.DrawEdge(area, edge);
+  return Shrink(area, width);
 }
 
 std::vector<Colour> BlendColours(std::span<const Colour> colours) {

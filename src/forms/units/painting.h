@@ -9,15 +9,19 @@
 
 namespace forms {
 
-/// How a picture fills its area (the picture mode properties).
-namespace picturemode {
-inline constexpr int kTopLeft = 0;   // own size at the top-left corner
-inline constexpr int kStretch = 1;   // scaled to the whole area
-inline constexpr int kCentre = 2;    // own size, centred
-inline constexpr int kTile = 3;      // own size, repeated
-}  // namespace picturemode
+/// How a picture fills its area (the stored picture mode properties).
+enum class PictureMode : int {
+  TopLeft = 0,  // own size at the top-left corner
+  Stretch = 1,  // scaled to the whole area
+  Centre = 2,   // own size, centred
+  Tile = 3,     // own size, repeated
+};
 
-void DrawPicture(platform::Painter& painter, const platform::Rect& area, const platform::Image& image, int mode);
+void DrawPicture(platform::Painter& painter, const platform::Rect& area, const platform::Image& image,
+                 PictureMode mode);
+
+/// Draws `edge` along the inside of `area` and returns what is left inside it.
+platform::Rect DrawEdgeIn(platform::Painter& painter, const platform::Rect& area, platform::EdgeStyle edge);
 
 /// The colours of a blend that are not kDefaultColour, in order.
 std::vector<platform::Colour> BlendColours(std::span<const platform::Colour> colours);

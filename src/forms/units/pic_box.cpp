@@ -24,9 +24,6 @@ constexpr UnitProperty kPicBoxOwn[] = {
 constexpr auto kPicBoxProperties = WithCommonProperties(kPicBoxOwn);
 static_assert(kPicBoxProperties.size() == 15 && IndicesRunOn(kPicBoxProperties));
 
-constexpr int kEdgeStyles = 6;       // border styles 1-5 draw an edge
-constexpr int kEdgeWidth[kEdgeStyles] = {0, 2, 3, 1, 5, 1};
-
 // "图片，" and " 像素" in GBK: "图片，88×80 像素".
 constexpr char kPictureWord[] = "\xCD\xBC\xC6\xAC\xA3\xAC";
 constexpr char kTimes[] = "\xA1\xC1";
@@ -65,14 +62,10 @@ class PicBoxUnit final : public StoredUnit {
   }
 
   void Paint(platform::Painter& painter) {
-    platform::Rect area = painter.ClientRect();
-    const int border = store_.Signed(kBorderStyle);
-    if (border > 0 && border < kEdgeStyles) {
-      painter.DrawEdge(area, border);
-      area = Shrink(area, kEdgeWidth[border]);
-    }
+    const platform::Rect area =
+        DrawEdgeIn(painter, painter.ClientRect(), store_.As<platform::EdgeStyle>(kBorderStyle));
     painter.FillRect(area, store_.Number(kBackground));
-    DrawPicture(painter, area, picture_, store_.Signed(kPictureMode));
+    DrawPicture(painter, area, picture_, store_.As<PictureMode>(kPictureMode));
   }
 
   platform::PaintedControl control_;

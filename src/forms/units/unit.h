@@ -47,17 +47,23 @@ enum class PropType : std::uint16_t {
 struct PropertyEntry {
   int index;             // 0-7 common, 8 and up the unit's own
   PropType type;
-  std::uint16_t state;   // 0xE000 common, 0x8000... unit properties
+  /// 0xE000 common, 0x8000 the unit's own. No code branches on it; it stays
+  /// so each row is the whole entry the registry's tables are checked against.
+  std::uint16_t state;
   const char* name;      // English, for diagnostics
 };
 
 /// Unit state flags the runtime tests.
 namespace unitflag {
 inline constexpr std::uint32_t kRaisesEvents = 0x40;
+/// No unit kind of this program sets it; event dispatch still takes it as
+/// the other event-raising bit of a flag word, so it keeps its name here.
 inline constexpr std::uint32_t kRaisesEventsAlt = 0x04;
 inline constexpr std::uint32_t kNeverRecreate = 0x10;
 inline constexpr std::uint32_t kContainer = 0x80;
 inline constexpr std::uint32_t kPaged = 0x100;
+/// Part of the RadioBox flag word; nothing reads it, as radio buttons group
+/// by their parent in the windowing layer.
 inline constexpr std::uint32_t kRadioGroup = 0x400;
 inline constexpr std::uint32_t kWindowless = 0x8000;
 inline constexpr std::uint32_t kNoPageFocus = 0x10000;

@@ -30,6 +30,10 @@ class UnitStore {
   std::uint32_t Number(int property) const;
   std::int32_t Signed(int property) const { return static_cast<std::int32_t>(Number(property)); }
   bool Flag(int property) const { return Number(property) != 0; }
+  /// A stored choice as its enum; a number without a name keeps its value
+  /// and takes the default branch where it is used.
+  template <typename Choice>
+  Choice As(int property) const { return static_cast<Choice>(Signed(property)); }
   /// Texts and byte fields as raw bytes (texts may hold 0 bytes).
   std::string Bytes(int property) const;
   std::vector<std::string> TextList(int property) const;

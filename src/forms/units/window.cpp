@@ -81,10 +81,8 @@ class WindowUnit final : public StoredUnit {
  private:
   void ApplyFrame() {
     platform::FrameStyle frame;
-    frame.borderStyle = store_.Signed(kBorderStyle);
-    frame.controlBox = frame.borderStyle != 0 && store_.Flag(kControlBox);
-    frame.hasTitle = frame.borderStyle != 0 &&
-                     (store_.Flag(kControlBox) || !DisplayText(store_.Bytes(kTitle)).empty());
+    frame.border = store_.As<platform::WindowBorder>(kBorderStyle);
+    frame.controlBox = store_.Flag(kControlBox);
     frame.maximizeBox = store_.Flag(kMaximizeBox);
     frame.minimizeBox = store_.Flag(kMinimizeBox);
     frame.movable = store_.Flag(kMovable);
@@ -99,7 +97,7 @@ std::unique_ptr<UnitObject> CreateWindow(const CreateParams& params) {
   auto store = UnitStore::Load(unit::kWindow, params.unitData);
   if (!store) return nullptr;
   if (store->NeedsDefaults()) {
-    store->SetNumber(kBorderStyle, 2);  // fixed
+    store->SetNumber(kBorderStyle, static_cast<std::uint32_t>(platform::WindowBorder::Fixed));
     store->SetNumber(kBackground, platform::kDefaultColour);
     store->SetNumber(kControlBox, 1);
     store->SetNumber(kMinimizeBox, 1);
