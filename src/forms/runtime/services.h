@@ -72,6 +72,9 @@ int LoadWindow(const LoadRequest& request);
 /// window is not loaded.
 void UnloadWindow(WindowId window, bool now);
 
+/// Installs LoadWindow and UnloadWindow in the command table (start-up).
+void RegisterWindowCommands();
+
 /// The live object of an item of a loaded window (item 0 or the window's
 /// own id: the window), or null (service kFindLiveObject).
 UnitObject* FindLiveObject(WindowId window, ItemId item);

@@ -17,9 +17,6 @@
 #include "values/memory.h"
 
 namespace forms {
-
-void RegisterWindowCommands();
-
 namespace {
 
 /// Makes the directory of the running executable the current directory.
