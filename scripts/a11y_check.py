@@ -23,7 +23,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-APP = "rorimet"
+# The look-ups the end-to-end checks share, from the script beside this one.
+from e2e_atspi import APP, program as find_program, walk
+
 failures = 0
 
 
@@ -36,22 +38,12 @@ def check(name, passed, detail=""):
         print(f"FAILED: {name}" + (f" ({detail})" if detail else ""))
 
 
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
 def program(seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == APP and app.childCount > 0:
-                return app
+        app = find_program()
+        if app is not None and app.childCount > 0:
+            return app
         time.sleep(0.2)
     raise SystemExit(f"FAILED: {APP} is not in the accessibility tree")
 

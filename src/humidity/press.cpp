@@ -35,13 +35,27 @@ PressureOfUnit pressureOf(PressureUnit u, double p) {
   return {0, 0};
 }
 
-void write(GroupResults& group, ResultRow row, double value) { group[row] = {value, true}; }
+/// The eight rows of a group, all written, from a vapour pressure e, the
+/// saturation pressure es, the air temperature t, the dew point to show and
+/// the total pressure of the volume ratio.
+GroupResults writtenRows(double e, double es, double t, double dewPoint, double totalPressure) {
+  GroupResults out;
+  const auto write = [&out](ResultRow row, double value) { out[row] = {value, true}; };
+  write(ResultRow::RelativeHumidity, relativeHumidity(e, es));
+  write(ResultRow::DewPoint, dewPoint);
+  write(ResultRow::VolumeRatio, volumeRatio(e, totalPressure));
+  write(ResultRow::AbsoluteHumidity, absoluteHumidity(e, t));
+  write(ResultRow::AbsoluteHumidityMg, absoluteHumidityMg(e, t));
+  write(ResultRow::MixingRatio, mixingRatio(e));
+  write(ResultRow::SaturationPressure, es);
+  write(ResultRow::VapourPressure, e);
+  return out;
+}
 
 }  // namespace
 
 GroupResults computeHumidity(int measure, double value, double temperature, HumidityState& state) {
-  GroupResults out;
-  if (measure < 0 || measure >= kMeasureCount) return out;
+  if (measure < 0 || measure >= kMeasureCount) return {};
   const auto k = static_cast<GivenMeasure>(measure);
   const double t = temperature;
   const double es = saturationPressure(t);
@@ -54,21 +68,12 @@ GroupResults computeHumidity(int measure, double value, double temperature, Humi
   double dewPoint = value;
   if (k != GivenMeasure::DewPoint) dewPoint = realGreater(t, 0.0) ? dewPointMagnus(e) : frostPointIce(e);
 
-  write(out, ResultRow::RelativeHumidity, relativeHumidity(e, es));
-  write(out, ResultRow::DewPoint, dewPoint);
-  write(out, ResultRow::VolumeRatio, volumeRatio(e, StandardPressure));
-  write(out, ResultRow::AbsoluteHumidity, absoluteHumidity(e, t));
-  write(out, ResultRow::AbsoluteHumidityMg, absoluteHumidityMg(e, t));
-  write(out, ResultRow::MixingRatio, mixingRatio(e));
-  write(out, ResultRow::SaturationPressure, es);
-  write(out, ResultRow::VapourPressure, e);
-  return out;
+  return writtenRows(e, es, t, dewPoint, StandardPressure);
 }
 
 GroupResults convertForPressure(PressureDirection direction, int pressureUnit, double pressure,
                                 double temperature, HumidityState& state) {
-  GroupResults out;
-  if (direction == PressureDirection::None) return out;
+  if (direction == PressureDirection::None) return {};
   const bool letDown = direction == PressureDirection::CurrentToStandard;
   if (pressureUnit >= 0 && pressureUnit < kPressureUnitCount) {
     const PressureOfUnit p = pressureOf(static_cast<PressureUnit>(pressureUnit), pressure);
@@ -85,16 +90,7 @@ GroupResults convertForPressure(PressureDirection direction, int pressureUnit, d
   // The total pressure of the volume ratio: the gauge pressure plus 101325 Pa
   // when letting down, the ratio times 101325 Pa when bringing up.
   const double total = letDown ? state.gaugePressure + StandardPressure : r * StandardPressure;
-  const double t = temperature;
-  write(out, ResultRow::RelativeHumidity, relativeHumidity(converted, es));
-  write(out, ResultRow::DewPoint, dewPointMagnus(converted));
-  write(out, ResultRow::VolumeRatio, volumeRatio(converted, total));
-  write(out, ResultRow::AbsoluteHumidity, absoluteHumidity(converted, t));
-  write(out, ResultRow::AbsoluteHumidityMg, absoluteHumidityMg(converted, t));
-  write(out, ResultRow::MixingRatio, mixingRatio(converted));
-  write(out, ResultRow::SaturationPressure, es);
-  write(out, ResultRow::VapourPressure, converted);
-  return out;
+  return writtenRows(converted, es, temperature, dewPointMagnus(converted), total);
 }
 
 PressResult computePress(const PressInput& input, const HumidityState& previous) {

@@ -1,3 +1,6 @@
+// The test entry of the executables that run the form runtime in-process on
+// the offscreen platform.
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
