@@ -7,9 +7,9 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// The length of the well-formed UTF-8 sequence at the start of `s`: 0 when
-// it is not one, and SIZE_MAX when `s` ends before the sequence does.
-std::size_t SequenceLength(std::string_view s) {
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view s) {
   const auto b0 = static_cast<unsigned char>(s[0]);
   if (b0 < 0x80) return 1;
   std::size_t length;
@@ -35,8 +35,6 @@ std::size_t SequenceLength(std::string_view s) {
   return length;
 }
 
-}  // namespace
-
 bool HasNonAscii(std::string_view bytes) {
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80) return true;
@@ -45,7 +43,7 @@ bool HasNonAscii(std::string_view bytes) {
 
 bool IsValidUtf8(std::string_view bytes, bool mayBeCut) {
   while (!bytes.empty()) {
-    const std::size_t n = SequenceLength(bytes);
+    const std::size_t n = Utf8SequenceLength(bytes);
     if (n == SIZE_MAX) return mayBeCut;
     if (n == 0) return false;
     bytes.remove_prefix(n);
@@ -58,7 +56,7 @@ std::string ToUtf8(std::string_view text, TextEncoding encoding) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    const std::size_t n = SequenceLength(text);
+    const std::size_t n = Utf8SequenceLength(text);
     if (n == 0 || n == SIZE_MAX) {
       out += kReplacement;
       text.remove_prefix(1);

@@ -15,6 +15,10 @@ enum class EncodingChoice { Auto, Utf8, Gbk };
 
 bool HasNonAscii(std::string_view bytes);
 
+/// The length of the well-formed UTF-8 sequence at the start of `s` (not
+/// empty): 0 when it is not one, SIZE_MAX when `s` ends before it does.
+std::size_t Utf8SequenceLength(std::string_view s);
+
 /// Whether `bytes` is well-formed UTF-8 (no overlong forms, surrogates or
 /// code points past U+10FFFF). With `mayBeCut`, a sequence cut short by the
 /// end of `bytes` counts as well-formed: the rest may not be read yet.

@@ -1,9 +1,14 @@
 #include "cli/file_columns.h"
 
+#include <algorithm>
 #include <string_view>
+
+#include "cli/quote.h"
 
 namespace cli {
 namespace {
+
+constexpr std::size_t kListedColumns = 20;
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -17,12 +22,15 @@ bool RecordHasNonAscii(const CsvReader& reader) {
   return false;
 }
 
+// The header's names for a message, the first kListedColumns of them.
 std::string HeaderList(const CsvReader& reader, TextEncoding encoding) {
   std::string list;
-  for (std::size_t i = 0; i < reader.FieldCount(); ++i) {
+  const std::size_t shown = std::min(reader.FieldCount(), kListedColumns);
+  for (std::size_t i = 0; i < shown; ++i) {
     if (i > 0) list += ", ";
-    list += "'" + ToUtf8(reader.Field(i), encoding) + "'";
+    list += Quote(ToUtf8(reader.Field(i), encoding));
   }
+  if (shown < reader.FieldCount()) list += " and " + std::to_string(reader.FieldCount() - shown) + " more";
   return list;
 }
 
@@ -60,11 +68,11 @@ std::string FindColumns(const HumidityRequest& request, const CsvReader& reader,
     const std::string name = FromUtf8(w.name, enc);
     for (std::size_t i = 0; i < reader.FieldCount(); ++i) {
       if (TrimBlanks(reader.Field(i)) != name) continue;
-      if (w.column != InputColumns::kFromCommandLine) return "column '" + w.name + "' appears more than once in the header";
+      if (w.column != InputColumns::kFromCommandLine) return "column " + Quote(w.name) + " appears more than once in the header";
       w.column = i;
     }
     if (w.column == InputColumns::kFromCommandLine)
-      return "no column '" + w.name + "' in the header (it has " + HeaderList(reader, enc) + ")";
+      return "no column " + Quote(w.name) + " in the header (it has " + HeaderList(reader, enc) + ")";
   }
   return {};
 }

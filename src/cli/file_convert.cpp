@@ -17,6 +17,7 @@
 #include "cli/output_file.h"
 #include "cli/press_texts.h"
 #include "cli/progress.h"
+#include "cli/quote.h"
 #include "cli/strict_number.h"
 #include "cli/warnings.h"
 
@@ -46,6 +47,8 @@ class Converter {
   void WriteInputFields(CsvWriter& csv) const;
   void WriteResults(CsvWriter& csv, const humidity::PressInput& in);
   void WriteBad(CsvWriter& csv, const std::string& problem);
+  std::string CellPlace(std::size_t column) const;
+  std::string CellText(std::size_t column) const;
   int Fail(const std::string& line, std::uint64_t lineNumber = 0);
 
   const HumidityRequest& request_;
@@ -57,10 +60,12 @@ class Converter {
   InputColumns columns_;
   std::vector<std::string> header_;
   std::uint64_t badRows_ = 0, warnedRows_ = 0;
+  ProgressBar* progress_ = nullptr;
 };
 
 int Converter::Fail(const std::string& line, std::uint64_t lineNumber) {
   out_.Discard();
+  if (progress_) progress_->Finish();  // the message on a line of its own
   std::string where = inputName_;
   if (lineNumber > 0) where += ":" + std::to_string(lineNumber);
   Report(diagnostics_, where + ": " + line);
@@ -73,24 +78,34 @@ void Converter::ReadHeader() {
   for (std::size_t i = 0; i < reader_.FieldCount(); ++i) header_.emplace_back(reader_.Field(i));
 }
 
-// "" with `value` set, or the reason in the file's encoding.
+// "column 'name': " for a message about a cell of `column` (UTF-8).
+std::string Converter::CellPlace(std::size_t column) const {
+  return "column " + Quote(ToUtf8(header_[column], encoding_.Current())) + ": ";
+}
+
+// A cell's text quoted for a message (UTF-8).
+std::string Converter::CellText(std::size_t column) const {
+  return Quote(ToUtf8(reader_.Field(column), encoding_.Current()));
+}
+
+// "" with `value` set, or the reason (UTF-8).
 std::string Converter::NumberAt(std::size_t column, double& value) const {
   const std::string_view cell = reader_.Field(column);
   const std::optional<double> v = ReadStrictNumber(cell, encoding_.Current());
-  if (!v) return "column '" + header_[column] + "': '" + std::string(cell) + "' is not a number";
+  if (!v) return CellPlace(column) + CellText(column) + " is not a number";
   value = *v;
   return {};
 }
 
-// "" with `unit` set, or the reason in the file's encoding. Blanks around
-// the word are allowed.
+// "" with `unit` set, or the reason (UTF-8). Blanks around the word are
+// allowed.
 std::string Converter::UnitAt(std::size_t column, int& unit) const {
   const std::string_view cell = reader_.Field(column);
   const std::size_t first = cell.find_first_not_of(" \t");
   const std::string_view word =
       first == std::string_view::npos ? std::string_view() : cell.substr(first, cell.find_last_not_of(" \t") - first + 1);
   const std::optional<humidity::PressureUnit> u = FindWord(kPressureUnitWords, word);
-  if (!u) return "column '" + header_[column] + "': '" + std::string(cell) + "' is not one of " + WordChoices(kPressureUnitWords);
+  if (!u) return CellPlace(column) + CellText(column) + " is not one of " + WordChoices(kPressureUnitWords);
   unit = static_cast<int>(*u);
   return {};
 }
@@ -145,11 +160,12 @@ void Converter::WriteBad(CsvWriter& csv, const std::string& problem) {
   ++badRows_;
   WriteInputFields(csv);
   for (std::size_t i = 0; i <= kResultCount; ++i) csv.Field("");  // the results and "warning"
-  csv.Field(problem);
+  csv.Field(FromUtf8(problem, encoding_.Current()));
   csv.EndRecord();
 }
 
 int Converter::Run(ProgressBar& progress) {
+  progress_ = &progress;
   CsvReader::Status status = reader_.Next();
   if (status == CsvReader::Status::Failed) return Fail(reader_.Error(), reader_.Line());
   if (status == CsvReader::Status::End) return Fail("empty input: no header line");
@@ -170,13 +186,14 @@ int Converter::Run(ProgressBar& progress) {
     encoding_.Observe(reader_);
     humidity::PressInput in;
     const std::string problem = ReadInputs(in);
-    if (!problem.empty() && !request_.skipBad) return Fail(ToUtf8(problem, encoding_.Current()), reader_.Line());
+    if (!problem.empty() && !request_.skipBad) return Fail(problem, reader_.Line());
     record.clear();
     if (problem.empty())
       WriteResults(csv, in);
     else
       WriteBad(csv, problem);
     out_.Write(record);
+    if (out_.Failed()) break;  // Commit says why
   }
   progress.Finish();
   std::string error;
@@ -200,7 +217,7 @@ int ConvertFile(const Request& request, std::FILE* diagnostics) {
   const std::string name = standardInput ? "standard input" : *h.input;
   const int fd = standardInput ? STDIN_FILENO : open(h.input->c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    Report(diagnostics, "cannot open '" + name + "': " + std::strerror(errno));
+    Report(diagnostics, "cannot open " + Quote(name) + ": " + std::strerror(errno));
     return kExitFailed;
   }
   std::uint64_t size = 0;

@@ -59,6 +59,16 @@ Files (--input): a CSV file with a header line; comma, semicolon or tab
   results and the reason in an "error" column instead of stopping.
   --output FILE appears only when complete: nothing is left on an error.
 
+--output FILE: a file (or a new name) is written under a temporary name
+  beside it and renamed when complete; a replaced file keeps its mode and,
+  when allowed, its owner and group. A link is followed to its target. A
+  file with several hard links is rewritten in place once the result is
+  complete, so that every link sees it. A device, FIFO or socket (also
+  /dev/stdout and /dev/fd/N) is written directly: no atomicity is possible
+  there, and an error leaves what was already written. A folder, a block
+  device, or a file or folder without write permission is refused before
+  any work starts.
+
 Warnings (stderr for one press, the "warning" column for files): relative
   humidity above 100 %, vapour pressure at or above the total pressure, a
   negative vapour pressure or working pressure, temperature outside
