@@ -1,6 +1,7 @@
 #include "cli/args.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "cli/names.h"
@@ -13,7 +14,7 @@ namespace {
 enum class Option {
   Help, Version, Format, Output,
   Measure, Temperature, Pressure, Unit, Direction,
-  Input, MeasureColumn, TemperatureColumn, PressureColumn, UnitColumn, Encoding, SkipBad,
+  Input, MeasureColumn, TemperatureColumn, PressureColumn, UnitColumn, Encoding, SkipBad, Threads,
   Count
 };
 
@@ -45,6 +46,7 @@ constexpr OptionEntry kOptions[] = {
     {"--unit-column", Option::UnitColumn, true, Scope::File},
     {"--encoding", Option::Encoding, true, Scope::File},
     {"--skip-bad", Option::SkipBad, false, Scope::File},
+    {"--threads", Option::Threads, true, Scope::File},
 };
 
 constexpr std::array<Word<OutputFormat>, 3> kFormatWords = {{
@@ -131,6 +133,15 @@ std::string Refuse(const Gathered& g, Scope scope, std::string_view why) {
   return {};
 }
 
+// --threads: a whole number from 1 to kMaxThreads.
+std::string ReadThreads(std::string_view text, unsigned& out) {
+  const std::optional<double> v = ReadStrictNumber(text, TextEncoding::Utf8);
+  if (!v || !(*v >= 1 && *v <= kMaxThreads) || *v != std::floor(*v))
+    return "--threads: " + Quote(text) + " is not a whole number from 1 to " + std::to_string(kMaxThreads);
+  out = static_cast<unsigned>(*v);
+  return {};
+}
+
 std::string ReadFileOptions(const Gathered& g, HumidityRequest& h) {
   h.input = *g[Option::Input];
   if (!g.positionals.empty()) return "unexpected argument " + Quote(g.positionals[0]) + " with --input";
@@ -148,6 +159,10 @@ std::string ReadFileOptions(const Gathered& g, HumidityRequest& h) {
     *column = *g[option];
   }
   h.skipBad = g.Has(Option::SkipBad);
+  if (g.Has(Option::Threads)) {
+    const std::string error = ReadThreads(*g[Option::Threads], h.threads);
+    if (!error.empty()) return error;
+  }
   return ReadWord(kEncodingWords, g, Option::Encoding, h.encoding);
 }
 

@@ -41,7 +41,11 @@ struct HumidityRequest {
   std::string measureColumn, temperatureColumn, pressureColumn, unitColumn;  // "" when not given
   EncodingChoice encoding = EncodingChoice::Auto;
   bool skipBad = false;
+  unsigned threads = 0;  // workers converting records; 0: the cores the process may use
 };
+
+/// The most workers --threads accepts.
+inline constexpr unsigned kMaxThreads = 256;
 
 /// pressure: one conversion of the pressure page.
 struct PressureRequest {

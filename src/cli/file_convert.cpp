@@ -14,6 +14,7 @@
 #include "cli/diagnostics.h"
 #include "cli/file_columns.h"
 #include "cli/names.h"
+#include "cli/ordered_pipeline.h"
 #include "cli/output_file.h"
 #include "cli/press_texts.h"
 #include "cli/progress.h"
@@ -25,9 +26,52 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr unsigned kRecordsPerProgressUpdate = 1024;
+// A block is what one worker converts at a time: enough records that
+// handing it over costs little beside converting it.
+constexpr std::size_t kRecordsPerBlock = 1024;
+constexpr std::size_t kBlockTextBytes = 1 << 18;
 
 std::string Records(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " record" : " records"); }
+
+/// Records as read, copied out of the reader so that a worker can convert
+/// them while the reader goes on.
+struct RecordBlock {
+  struct Record {
+    std::uint64_t line;
+    std::size_t firstField, fieldCount;
+    TextEncoding encoding;  // as known when the record was read
+  };
+  std::string text;               // every field, back to back
+  std::vector<std::size_t> ends;  // where each field ends in `text`
+  std::vector<Record> records;
+};
+
+/// One record of a block: the fields a press reads its inputs from.
+class RecordFields {
+ public:
+  RecordFields(const RecordBlock& block, const RecordBlock::Record& record) : block_(block), record_(record) {}
+  std::size_t FieldCount() const { return record_.fieldCount; }
+  std::string_view Field(std::size_t i) const {
+    const std::size_t n = record_.firstField + i;
+    const std::size_t begin = n == 0 ? 0 : block_.ends[n - 1];
+    return std::string_view(block_.text).substr(begin, block_.ends[n] - begin);
+  }
+  TextEncoding Encoding() const { return record_.encoding; }
+
+ private:
+  const RecordBlock& block_;
+  const RecordBlock::Record& record_;
+};
+
+/// A block's output records and what the writer reports of them.
+struct ConvertedBlock {
+  std::string bytes;
+  std::uint64_t badRows = 0, warnedRows = 0;
+  // The record that stops the run (a bad record without --skip-bad): its
+  // line and the message; `bytes` then ends before it.
+  std::uint64_t failedLine = 0;
+  std::string failure;
+};
 
 class Converter {
  public:
@@ -36,19 +80,20 @@ class Converter {
       : request_(request), reader_(reader), out_(out), diagnostics_(diagnostics), inputName_(std::move(inputName)),
         encoding_(request.encoding) {}
 
-  int Run(ProgressBar& progress);
+  int Run(ProgressBar& progress, unsigned threads);
 
  private:
   void ReadHeader();
-  std::string ReadInputs(humidity::PressInput& in) const;
-  std::string NumberAt(std::size_t column, double& value) const;
-  std::string UnitAt(std::size_t column, int& unit) const;
+  bool ReadBlock(RecordBlock& block, ProgressBar& progress);
+  ConvertedBlock Convert(const RecordBlock& block) const;
+  std::string ReadInputs(const RecordFields& fields, humidity::PressInput& in) const;
+  std::string NumberAt(const RecordFields& fields, std::size_t column, double& value) const;
+  std::string UnitAt(const RecordFields& fields, std::size_t column, int& unit) const;
   void WriteHeader(CsvWriter& csv);
-  void WriteInputFields(CsvWriter& csv) const;
-  void WriteResults(CsvWriter& csv, const humidity::PressInput& in);
-  void WriteBad(CsvWriter& csv, const std::string& problem);
-  std::string CellPlace(std::size_t column) const;
-  std::string CellText(std::size_t column) const;
+  void WriteInputFields(CsvWriter& csv, const RecordFields& fields) const;
+  bool WriteResults(CsvWriter& csv, const RecordFields& fields, const humidity::PressInput& in) const;
+  void WriteBad(CsvWriter& csv, const RecordFields& fields, const std::string& problem) const;
+  std::string CellPlace(const RecordFields& fields, std::size_t column) const;
   int Fail(const std::string& line, std::uint64_t lineNumber = 0);
 
   const HumidityRequest& request_;
@@ -59,7 +104,7 @@ class Converter {
   EncodingGuess encoding_;
   InputColumns columns_;
   std::vector<std::string> header_;
-  std::uint64_t badRows_ = 0, warnedRows_ = 0;
+  bool readFailed_ = false;
   ProgressBar* progress_ = nullptr;
 };
 
@@ -78,72 +123,91 @@ void Converter::ReadHeader() {
   for (std::size_t i = 0; i < reader_.FieldCount(); ++i) header_.emplace_back(reader_.Field(i));
 }
 
+// Copies the next records into `block`; false when there are none (at the
+// end, or after a failure of the reader, which Run reports).
+bool Converter::ReadBlock(RecordBlock& block, ProgressBar& progress) {
+  if (readFailed_) return false;
+  progress.Update(reader_.BytesRead());
+  while (block.records.size() < kRecordsPerBlock && block.text.size() < kBlockTextBytes) {
+    const CsvReader::Status status = reader_.Next();
+    if (status == CsvReader::Status::End) break;
+    if (status == CsvReader::Status::Failed) {
+      readFailed_ = true;
+      break;
+    }
+    encoding_.Observe(reader_);
+    block.records.push_back({reader_.Line(), block.ends.size(), reader_.FieldCount(), encoding_.Current()});
+    for (std::size_t i = 0; i < reader_.FieldCount(); ++i) {
+      block.text.append(reader_.Field(i));
+      block.ends.push_back(block.text.size());
+    }
+  }
+  return !block.records.empty();
+}
+
 // "column 'name': " for a message about a cell of `column` (UTF-8).
-std::string Converter::CellPlace(std::size_t column) const {
-  return "column " + Quote(ToUtf8(header_[column], encoding_.Current())) + ": ";
+std::string Converter::CellPlace(const RecordFields& fields, std::size_t column) const {
+  return "column " + Quote(ToUtf8(header_[column], fields.Encoding())) + ": ";
 }
 
 // A cell's text quoted for a message (UTF-8).
-std::string Converter::CellText(std::size_t column) const {
-  return Quote(ToUtf8(reader_.Field(column), encoding_.Current()));
+std::string CellText(const RecordFields& fields, std::size_t column) {
+  return Quote(ToUtf8(fields.Field(column), fields.Encoding()));
 }
 
 // "" with `value` set, or the reason (UTF-8).
-std::string Converter::NumberAt(std::size_t column, double& value) const {
-  const std::string_view cell = reader_.Field(column);
-  const std::optional<double> v = ReadStrictNumber(cell, encoding_.Current());
-  if (!v) return CellPlace(column) + CellText(column) + " is not a number";
+std::string Converter::NumberAt(const RecordFields& fields, std::size_t column, double& value) const {
+  const std::string_view cell = fields.Field(column);
+  const std::optional<double> v = ReadStrictNumber(cell, fields.Encoding());
+  if (!v) return CellPlace(fields, column) + CellText(fields, column) + " is not a number";
   value = *v;
   return {};
 }
 
 // "" with `unit` set, or the reason (UTF-8). Blanks around the word are
 // allowed.
-std::string Converter::UnitAt(std::size_t column, int& unit) const {
-  const std::string_view cell = reader_.Field(column);
+std::string Converter::UnitAt(const RecordFields& fields, std::size_t column, int& unit) const {
+  const std::string_view cell = fields.Field(column);
   const std::size_t first = cell.find_first_not_of(" \t");
   const std::string_view word =
       first == std::string_view::npos ? std::string_view() : cell.substr(first, cell.find_last_not_of(" \t") - first + 1);
   const std::optional<humidity::PressureUnit> u = FindWord(kPressureUnitWords, word);
-  if (!u) return CellPlace(column) + CellText(column) + " is not one of " + WordChoices(kPressureUnitWords);
+  if (!u) return CellPlace(fields, column) + CellText(fields, column) + " is not one of " + WordChoices(kPressureUnitWords);
   unit = static_cast<int>(*u);
   return {};
 }
 
-std::string Converter::ReadInputs(humidity::PressInput& in) const {
-  if (reader_.FieldCount() != header_.size())
-    return std::to_string(reader_.FieldCount()) + " fields where the header has " + std::to_string(header_.size());
+std::string Converter::ReadInputs(const RecordFields& fields, humidity::PressInput& in) const {
+  if (fields.FieldCount() != header_.size())
+    return std::to_string(fields.FieldCount()) + " fields where the header has " + std::to_string(header_.size());
   in.measure = static_cast<int>(request_.measure);
   in.direction = request_.direction;
   in.temperature = request_.temperature ? request_.temperature->value : 0;
   in.pressure = request_.pressure.value;
   in.pressureUnit = static_cast<int>(request_.unit);
   constexpr std::size_t kFixed = InputColumns::kFromCommandLine;
-  std::string problem = NumberAt(columns_.measure, in.value);
-  if (problem.empty() && columns_.temperature != kFixed) problem = NumberAt(columns_.temperature, in.temperature);
-  if (problem.empty() && columns_.pressure != kFixed) problem = NumberAt(columns_.pressure, in.pressure);
-  if (problem.empty() && columns_.unit != kFixed) problem = UnitAt(columns_.unit, in.pressureUnit);
+  std::string problem = NumberAt(fields, columns_.measure, in.value);
+  if (problem.empty() && columns_.temperature != kFixed) problem = NumberAt(fields, columns_.temperature, in.temperature);
+  if (problem.empty() && columns_.pressure != kFixed) problem = NumberAt(fields, columns_.pressure, in.pressure);
+  if (problem.empty() && columns_.unit != kFixed) problem = UnitAt(fields, columns_.unit, in.pressureUnit);
   return problem;
 }
 
 // The record's fields, as many as the header has (missing ones empty).
-void Converter::WriteInputFields(CsvWriter& csv) const {
-  for (std::size_t i = 0; i < header_.size(); ++i) csv.Field(i < reader_.FieldCount() ? reader_.Field(i) : "");
+void Converter::WriteInputFields(CsvWriter& csv, const RecordFields& fields) const {
+  for (std::size_t i = 0; i < header_.size(); ++i) csv.Field(i < fields.FieldCount() ? fields.Field(i) : "");
 }
 
-void Converter::WriteResults(CsvWriter& csv, const humidity::PressInput& in) {
-  WriteInputFields(csv);
+// True when the record has warnings.
+bool Converter::WriteResults(CsvWriter& csv, const RecordFields& fields, const humidity::PressInput& in) const {
+  WriteInputFields(csv, fields);
   const humidity::PressResult press = RunPress(in);
   VisitResultTexts(press, [&](std::size_t, double, std::string_view text) { csv.PlainField(text); });
   const WarningSet warnings = FindWarnings(in, press);
-  if (warnings != 0) {
-    ++warnedRows_;
-    csv.Field(DescribeWarnings(warnings));
-  } else {
-    csv.Field("");
-  }
+  csv.Field(warnings != 0 ? DescribeWarnings(warnings) : std::string());
   if (request_.skipBad) csv.Field("");
   csv.EndRecord();
+  return warnings != 0;
 }
 
 // The input's byte-order mark and header, then the result columns.
@@ -156,15 +220,36 @@ void Converter::WriteHeader(CsvWriter& csv) {
   csv.EndRecord();
 }
 
-void Converter::WriteBad(CsvWriter& csv, const std::string& problem) {
-  ++badRows_;
-  WriteInputFields(csv);
+void Converter::WriteBad(CsvWriter& csv, const RecordFields& fields, const std::string& problem) const {
+  WriteInputFields(csv, fields);
   for (std::size_t i = 0; i <= kResultCount; ++i) csv.Field("");  // the results and "warning"
-  csv.Field(FromUtf8(problem, encoding_.Current()));
+  csv.Field(FromUtf8(problem, fields.Encoding()));
   csv.EndRecord();
 }
 
-int Converter::Run(ProgressBar& progress) {
+// Runs on any worker: reads nothing but the block and the header.
+ConvertedBlock Converter::Convert(const RecordBlock& block) const {
+  ConvertedBlock out;
+  CsvWriter csv(out.bytes, reader_.Delimiter(), reader_.CrLf());
+  for (const RecordBlock::Record& record : block.records) {
+    const RecordFields fields(block, record);
+    humidity::PressInput in;
+    const std::string problem = ReadInputs(fields, in);
+    if (problem.empty()) {
+      out.warnedRows += WriteResults(csv, fields, in) ? 1 : 0;
+    } else if (request_.skipBad) {
+      ++out.badRows;
+      WriteBad(csv, fields, problem);
+    } else {
+      out.failedLine = record.line;
+      out.failure = problem;
+      break;
+    }
+  }
+  return out;
+}
+
+int Converter::Run(ProgressBar& progress, unsigned threads) {
   progress_ = &progress;
   CsvReader::Status status = reader_.Next();
   if (status == CsvReader::Status::Failed) return Fail(reader_.Error(), reader_.Line());
@@ -173,39 +258,39 @@ int Converter::Run(ProgressBar& progress) {
   const std::string missing = FindColumns(request_, reader_, encoding_, columns_);
   if (!missing.empty()) return Fail(missing);
 
-  std::string record;  // one record at a time on its way to the output
-  CsvWriter csv(record, reader_.Delimiter(), reader_.CrLf());
+  std::string header;
+  CsvWriter csv(header, reader_.Delimiter(), reader_.CrLf());
   WriteHeader(csv);
-  out_.Write(record);
+  out_.Write(header);
 
-  for (unsigned records = 0;; ++records) {
-    if (records % kRecordsPerProgressUpdate == 0) progress.Update(reader_.BytesRead());
-    status = reader_.Next();
-    if (status == CsvReader::Status::End) break;
-    if (status == CsvReader::Status::Failed) return Fail(reader_.Error(), reader_.Line());
-    encoding_.Observe(reader_);
-    humidity::PressInput in;
-    const std::string problem = ReadInputs(in);
-    if (!problem.empty() && !request_.skipBad) return Fail(problem, reader_.Line());
-    record.clear();
-    if (problem.empty())
-      WriteResults(csv, in);
-    else
-      WriteBad(csv, problem);
-    out_.Write(record);
-    if (out_.Failed()) break;  // Commit says why
-  }
+  std::uint64_t badRows = 0, warnedRows = 0, failedLine = 0;
+  std::string failure;
+  const bool completed = RunOrdered<RecordBlock, ConvertedBlock>(
+      threads, [&](RecordBlock& block) { return ReadBlock(block, progress); },
+      [&](const RecordBlock& block) { return Convert(block); },
+      [&](ConvertedBlock&& block) {
+        out_.Write(block.bytes);
+        if (out_.Failed()) return false;  // Commit says why
+        badRows += block.badRows;
+        warnedRows += block.warnedRows;
+        if (block.failure.empty()) return true;
+        failedLine = block.failedLine;
+        failure = std::move(block.failure);
+        return false;
+      });
+  if (!completed && !out_.Failed()) return Fail(failure, failedLine);
+  if (readFailed_) return Fail(reader_.Error(), reader_.Line());
   progress.Finish();
   std::string error;
   if (!out_.Commit(error)) {
     Report(diagnostics_, error);
     return kExitFailed;
   }
-  if (badRows_ > 0)
-    Report(diagnostics_, Records(badRows_) + " not read: written with empty results and the reason in the '" +
+  if (badRows > 0)
+    Report(diagnostics_, Records(badRows) + " not read: written with empty results and the reason in the '" +
                              std::string(kErrorColumn) + "' column");
-  if (warnedRows_ > 0)
-    Report(diagnostics_, Records(warnedRows_) + " with warnings (see the '" + std::string(kWarningColumn) + "' column)");
+  if (warnedRows > 0)
+    Report(diagnostics_, Records(warnedRows) + " with warnings (see the '" + std::string(kWarningColumn) + "' column)");
   return kExitDone;
 }
 
@@ -232,7 +317,7 @@ int ConvertFile(const Request& request, std::FILE* diagnostics) {
   if (!out.Open(request.output, error)) {
     Report(diagnostics, error);
   } else {
-    code = Converter(h, reader, out, diagnostics, name).Run(progress);
+    code = Converter(h, reader, out, diagnostics, name).Run(progress, h.threads > 0 ? h.threads : AvailableCores());
   }
   if (!standardInput) close(fd);
   return code;

@@ -27,7 +27,8 @@ constexpr const char* kUsage = R"(Usage:
                            (--temperature T | --temperature-column NAME)
                            [--pressure P | --pressure-column NAME]
                            [--unit UNIT | --unit-column NAME] [--direction DIR]
-                           [--encoding auto|utf-8|gbk] [--skip-bad] [--output FILE|-]
+                           [--encoding auto|utf-8|gbk] [--skip-bad] [--threads N]
+                           [--output FILE|-]
   rorimet-convert pressure VALUE PAGE-UNIT [--format table|csv|json] [--output FILE|-]
   rorimet-convert --help | --version
 
@@ -57,6 +58,8 @@ Files (--input): a CSV file with a header line; comma, semicolon or tab
   16 result columns and "warning", in the dialect and encoding of the input.
   --skip-bad: a record whose cells are not numbers is written with empty
   results and the reason in an "error" column instead of stopping.
+  --threads N: records are converted on N threads (default: the cores the
+  process may run on); the output is the same for every N.
   --output FILE appears only when complete: nothing is left on an error.
 
 --output FILE: a file (or a new name) is written under a temporary name
