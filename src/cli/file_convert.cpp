@@ -20,6 +20,7 @@
 #include "cli/progress.h"
 #include "cli/quote.h"
 #include "cli/strict_number.h"
+#include "cli/utf16.h"
 #include "cli/warnings.h"
 
 namespace cli {
@@ -81,6 +82,11 @@ class Converter {
         encoding_(request.encoding) {}
 
   int Run(ProgressBar& progress, unsigned threads);
+  /// The input was UTF-16 (in that order), read as UTF-8: written back so.
+  void ReadsUtf16(bool bigEndian) {
+    utf16_ = bigEndian;
+    encoding_ = EncodingGuess(EncodingChoice::Utf8);
+  }
 
  private:
   void ReadHeader();
@@ -106,6 +112,7 @@ class Converter {
   std::vector<std::string> header_;
   bool readFailed_ = false;
   ProgressBar* progress_ = nullptr;
+  std::optional<bool> utf16_;  // big-endian or not, for a UTF-16 input
 };
 
 int Converter::Fail(const std::string& line, std::uint64_t lineNumber) {
@@ -178,8 +185,18 @@ std::string Converter::UnitAt(const RecordFields& fields, std::size_t column, in
 }
 
 std::string Converter::ReadInputs(const RecordFields& fields, humidity::PressInput& in) const {
-  if (fields.FieldCount() != header_.size())
-    return std::to_string(fields.FieldCount()) + " fields where the header has " + std::to_string(header_.size());
+  if (fields.FieldCount() != header_.size()) {
+    std::string problem =
+        std::to_string(fields.FieldCount()) + " fields where the header has " + std::to_string(header_.size());
+    if (fields.FieldCount() < header_.size()) return problem;
+    // The output has no place for the extra cells: keep their text here.
+    std::vector<std::string_view> cells;
+    for (std::size_t i = 0; i < fields.FieldCount(); ++i) cells.push_back(fields.Field(i));
+    return problem + "; the extra: " + ListTexts(cells, header_.size(), fields.Encoding());
+  }
+  for (std::size_t i = 0; i < fields.FieldCount(); ++i)
+    if (!IsValidText(fields.Field(i), fields.Encoding()))
+      return CellPlace(fields, i) + CellText(fields, i) + " is not valid " + EncodingName(fields.Encoding());
   in.measure = static_cast<int>(request_.measure);
   in.direction = request_.direction;
   in.temperature = request_.temperature ? request_.temperature->value : 0;
@@ -213,6 +230,7 @@ bool Converter::WriteResults(CsvWriter& csv, const RecordFields& fields, const h
 // The input's byte-order mark and header, then the result columns.
 void Converter::WriteHeader(CsvWriter& csv) {
   if (reader_.ByteOrderMark()) out_.Write(kByteOrderMark);
+  if (utf16_) out_.Write(Utf16ByteOrderMark(*utf16_));
   for (const std::string& name : header_) csv.Field(name);
   for (std::size_t i = 0; i < kResultCount; ++i) csv.Field(ResultColumn(i));
   csv.Field(kWarningColumn);
@@ -246,6 +264,7 @@ ConvertedBlock Converter::Convert(const RecordBlock& block) const {
       break;
     }
   }
+  if (utf16_) out.bytes = Utf8ToUtf16(out.bytes, *utf16_);
   return out;
 }
 
@@ -255,13 +274,15 @@ int Converter::Run(ProgressBar& progress, unsigned threads) {
   if (status == CsvReader::Status::Failed) return Fail(reader_.Error(), reader_.Line());
   if (status == CsvReader::Status::End) return Fail("empty input: no header line");
   ReadHeader();
-  const std::string missing = FindColumns(request_, reader_, encoding_, columns_);
-  if (!missing.empty()) return Fail(missing);
+  std::string problem = CheckHeaderText(reader_, encoding_);
+  if (problem.empty()) problem = FindColumns(request_, reader_, encoding_, columns_);
+  if (problem.empty()) problem = FindResultColumn(header_, request_.skipBad);
+  if (!problem.empty()) return Fail(problem);
 
   std::string header;
   CsvWriter csv(header, reader_.Delimiter(), reader_.CrLf());
   WriteHeader(csv);
-  out_.Write(header);
+  out_.Write(utf16_ ? Utf8ToUtf16(header, *utf16_) : header);
 
   std::uint64_t badRows = 0, warnedRows = 0, failedLine = 0;
   std::string failure;
@@ -310,14 +331,17 @@ int ConvertFile(const Request& request, std::FILE* diagnostics) {
   ProgressBar progress(diagnostics, size, showProgress);
 
   DescriptorSource source(fd);
-  CsvReader reader(source);
+  Utf16Source text(source);
+  CsvReader reader(text);
   OutputFile out;
   std::string error;
   int code = kExitFailed;
   if (!out.Open(request.output, error)) {
     Report(diagnostics, error);
   } else {
-    code = Converter(h, reader, out, diagnostics, name).Run(progress, h.threads > 0 ? h.threads : AvailableCores());
+    Converter converter(h, reader, out, diagnostics, name);
+    if (text.IsUtf16()) converter.ReadsUtf16(text.BigEndian());
+    code = converter.Run(progress, h.threads > 0 ? h.threads : AvailableCores());
   }
   if (!standardInput) close(fd);
   return code;

@@ -9,14 +9,6 @@ namespace {
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// The code point of a well-formed sequence of `length` bytes.
-char32_t Decode(std::string_view s, std::size_t length) {
-  if (length == 1) return static_cast<unsigned char>(s[0]);
-  char32_t c = static_cast<unsigned char>(s[0]) & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-  return c;
-}
-
 bool MustEscape(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x2028 && c <= 0x2029) || (c >= 0x202A && c <= 0x202E) ||
          (c >= 0x2066 && c <= 0x2069);
@@ -59,7 +51,7 @@ std::string EscapeLine(std::string_view line) {
       line.remove_prefix(1);
       continue;
     }
-    const char32_t c = Decode(line, length);
+    const char32_t c = DecodeUtf8(line, length);
     if (MustEscape(c))
       AppendEscape(out, c, false);
     else

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/encoding.h"
 #include "values/gbk.h"
 #include "values/to_number.h"
 
@@ -19,19 +20,6 @@ std::string_view Trimmed(std::string_view s) {
 bool IsAscii(std::string_view s) {
   for (char c : s)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
-// Every double-byte character of a GBK text is whole: a first byte
-// 0x81-0xFE followed by a second byte 0x40-0xFE other than 0x7F.
-bool IsWellFormedGbk(std::string_view s) {
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto first = static_cast<unsigned char>(s[i]);
-    if (first < 0x80) continue;
-    if (first == 0x80 || first == 0xFF || i + 1 == s.size()) return false;
-    const auto second = static_cast<unsigned char>(s[++i]);
-    if (second < 0x40 || second == 0x7F || second == 0xFF) return false;
-  }
   return true;
 }
 
@@ -61,7 +49,7 @@ std::optional<double> ReadStrictNumber(std::string_view text, TextEncoding encod
     // is refused below.
     gbk = values::Utf8ToGbk(text);
   } else {
-    if (!IsWellFormedGbk(text)) return std::nullopt;
+    if (!IsWellFormedGbk(text, false)) return std::nullopt;
     gbk.assign(text);
   }
   const std::string folded = values::NormalizeFullWidth(gbk.c_str(), false);
