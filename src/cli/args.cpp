@@ -121,7 +121,7 @@ std::string ReadWord(const std::array<Word<Value>, N>& list, const Gathered& g, 
 
 std::string ReadNumber(std::string_view what, std::string_view text, NumberArgument& out) {
   const std::optional<double> v = ReadStrictNumber(text, TextEncoding::Utf8);
-  if (!v) return std::string(what) + ": " + Quote(text) + " is not a number";
+  if (!v) return std::string(what) + ": " + Quote(text) + " " + WhyNotANumber(text, TextEncoding::Utf8);
   out = {std::string(text), *v};
   return {};
 }

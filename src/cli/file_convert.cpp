@@ -166,7 +166,7 @@ std::string CellText(const RecordFields& fields, std::size_t column) {
 std::string Converter::NumberAt(const RecordFields& fields, std::size_t column, double& value) const {
   const std::string_view cell = fields.Field(column);
   const std::optional<double> v = ReadStrictNumber(cell, fields.Encoding());
-  if (!v) return CellPlace(fields, column) + CellText(fields, column) + " is not a number";
+  if (!v) return CellPlace(fields, column) + CellText(fields, column) + " " + WhyNotANumber(cell, fields.Encoding());
   value = *v;
   return {};
 }

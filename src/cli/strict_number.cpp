@@ -30,23 +30,26 @@ bool IsOneNumber(std::string_view s) { return !s.empty() && values::ReadLeadingN
 
 namespace {
 
+std::size_t MantissaDigits(std::string_view ascii) {
+  std::size_t digits = 0;
+  for (char c : ascii.substr(0, ascii.find_first_of("eEdD"))) digits += c >= '0' && c <= '9';
+  return digits;
+}
+
 std::optional<double> WholeNumber(std::string_view ascii) {
   const values::LeadingNumber n = values::ReadLeadingNumber(ascii);
-  if (ascii.empty() || n.length != ascii.size()) return std::nullopt;
+  if (ascii.empty() || n.length != ascii.size() || MantissaDigits(ascii) > kMaxStrictDigits) return std::nullopt;
   return n.value;
 }
 
-}  // namespace
-
-std::optional<double> ReadStrictNumber(std::string_view text, TextEncoding encoding) {
+// The text folded to ASCII and trimmed, or nullopt when it cannot be.
+std::optional<std::string> FoldedText(std::string_view text, TextEncoding encoding) {
   if (text.find('\0') != std::string_view::npos) return std::nullopt;
-  if (IsAscii(text)) {  // what nearly every cell is: nothing to fold
-    return WholeNumber(Trimmed(text));
-  }
+  if (IsAscii(text)) return std::string(Trimmed(text));
   std::string gbk;
   if (encoding == TextEncoding::Utf8) {
     // A character GBK cannot hold, or a broken sequence, becomes "?" and so
-    // is refused below.
+    // is refused later.
     gbk = values::Utf8ToGbk(text);
   } else {
     if (!IsWellFormedGbk(text, false)) return std::nullopt;
@@ -54,7 +57,24 @@ std::optional<double> ReadStrictNumber(std::string_view text, TextEncoding encod
   }
   const std::string folded = values::NormalizeFullWidth(gbk.c_str(), false);
   if (!IsAscii(folded)) return std::nullopt;
-  return WholeNumber(Trimmed(folded));
+  return std::string(Trimmed(folded));
+}
+
+}  // namespace
+
+std::optional<double> ReadStrictNumber(std::string_view text, TextEncoding encoding) {
+  if (IsAscii(text) && text.find('\0') == std::string_view::npos)  // nearly every cell: nothing to fold
+    return WholeNumber(Trimmed(text));
+  const std::optional<std::string> folded = FoldedText(text, encoding);
+  if (!folded) return std::nullopt;
+  return WholeNumber(*folded);
+}
+
+std::string WhyNotANumber(std::string_view text, TextEncoding encoding) {
+  const std::optional<std::string> folded = FoldedText(text, encoding);
+  if (folded && IsOneNumber(*folded) && MantissaDigits(*folded) > kMaxStrictDigits)
+    return "has more than " + std::to_string(kMaxStrictDigits) + " digits, more than are read exactly";
+  return "is not a number";
 }
 
 }  // namespace cli
