@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/names.h"
+#include "cli/quote.h"
 #include "cli/strict_number.h"
 
 namespace cli {
@@ -93,7 +94,7 @@ std::string Gather(std::span<const std::string_view> args, Gathered& out) {
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
     const OptionEntry* entry = FindOption(name);
-    if (!entry) return "unknown option '" + std::string(name) + "'";
+    if (!entry) return "unknown option " + Quote(name);
     if (out.Has(entry->option)) return "option " + std::string(name) + " is given more than once";
     if (!entry->takesValue) {
       if (equals != std::string_view::npos) return "option " + std::string(name) + " takes no value";
@@ -113,14 +114,14 @@ template <class Value, std::size_t N>
 std::string ReadWord(const std::array<Word<Value>, N>& list, const Gathered& g, Option option, Value& out) {
   if (!g.Has(option)) return {};
   const std::optional<Value> v = FindWord(list, *g[option]);
-  if (!v) return NameOf(option) + ": '" + *g[option] + "' is not one of " + WordChoices(list);
+  if (!v) return NameOf(option) + ": " + Quote(*g[option]) + " is not one of " + WordChoices(list);
   out = *v;
   return {};
 }
 
 std::string ReadNumber(std::string_view what, std::string_view text, NumberArgument& out) {
   const std::optional<double> v = ReadStrictNumber(text, TextEncoding::Utf8);
-  if (!v) return std::string(what) + ": '" + std::string(text) + "' is not a number";
+  if (!v) return std::string(what) + ": " + Quote(text) + " " + WhyNotANumber(text, TextEncoding::Utf8);
   out = {std::string(text), *v};
   return {};
 }
@@ -136,14 +137,14 @@ std::string Refuse(const Gathered& g, Scope scope, std::string_view why) {
 std::string ReadThreads(std::string_view text, unsigned& out) {
   const std::optional<double> v = ReadStrictNumber(text, TextEncoding::Utf8);
   if (!v || !(*v >= 1 && *v <= kMaxThreads) || *v != std::floor(*v))
-    return "--threads: '" + std::string(text) + "' is not a whole number from 1 to " + std::to_string(kMaxThreads);
+    return "--threads: " + Quote(text) + " is not a whole number from 1 to " + std::to_string(kMaxThreads);
   out = static_cast<unsigned>(*v);
   return {};
 }
 
 std::string ReadFileOptions(const Gathered& g, HumidityRequest& h) {
   h.input = *g[Option::Input];
-  if (!g.positionals.empty()) return "unexpected argument '" + std::string(g.positionals[0]) + "' with --input";
+  if (!g.positionals.empty()) return "unexpected argument " + Quote(g.positionals[0]) + " with --input";
   if (!g.Has(Option::MeasureColumn)) return "--input needs --measure-column";
   if (g.Has(Option::Temperature) == g.Has(Option::TemperatureColumn))
     return "--input needs one of --temperature and --temperature-column";
@@ -183,7 +184,7 @@ std::string BuildHumidity(const Gathered& g, Request& r) {
   error = Refuse(g, Scope::File, "needs --input");
   if (!error.empty()) return error;
   if (g.positionals.empty()) return "the value to convert is missing (or give --input FILE)";
-  if (g.positionals.size() > 1) return "unexpected argument '" + std::string(g.positionals[1]) + "'";
+  if (g.positionals.size() > 1) return "unexpected argument " + Quote(g.positionals[1]);
   if (!g.Has(Option::Temperature)) return "--temperature is required";
   return ReadNumber("VALUE", g.positionals[0], h.value.emplace());
 }
@@ -196,7 +197,7 @@ std::string BuildPressure(const Gathered& g, Request& r) {
   error = ReadNumber("VALUE", g.positionals[0], r.pressure.value);
   if (!error.empty()) return error;
   const std::optional<humidity::PageUnit> unit = FindWord(kPageUnitWords, g.positionals[1]);
-  if (!unit) return "'" + std::string(g.positionals[1]) + "' is not one of " + WordChoices(kPageUnitWords);
+  if (!unit) return Quote(g.positionals[1]) + " is not one of " + WordChoices(kPageUnitWords);
   r.pressure.unit = *unit;
   return {};
 }
@@ -216,7 +217,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     request.command = g.Has(Option::Help) ? Command::Help : Command::Version;
     return {request, {}};
   }
-  if (!isCommand) return {std::nullopt, "unknown command '" + std::string(first) + "' (humidity or pressure; try --help)"};
+  if (!isCommand) return {std::nullopt, "unknown command " + Quote(first) + " (humidity or pressure; try --help)"};
 
   error = ReadWord(kFormatWords, g, Option::Format, request.format);
   if (error.empty() && g.Has(Option::Output)) {

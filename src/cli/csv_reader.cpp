@@ -96,6 +96,20 @@ void CsvReader::EndLine() {
   ++line_;
 }
 
+// Line breaks inside a quoted field count as the record's own do: LF, CR
+// LF and a lone CR are one each, also when a read splits CR from LF.
+void CsvReader::CountLineBreaks(const char* begin, const char* end) {
+  for (const char* p = begin; p < end; ++p) {
+    if (*p == '\n') {
+      line_ += quotedCr_ ? 0 : 1;
+      quotedCr_ = false;
+    } else {
+      line_ += *p == '\r';
+      quotedCr_ = *p == '\r';
+    }
+  }
+}
+
 CsvReader::Status CsvReader::Fail(std::string message) {
   error_ = std::move(message);
   return Status::Failed;
@@ -153,12 +167,13 @@ CsvReader::Status CsvReader::ParseRecord() {
       case State::Quoted: {
         const auto* q = static_cast<const char*>(std::memchr(p, '"', e - p));
         const char* stop = q ? q : e;
-        line_ += std::count(p, stop, '\n');
+        CountLineBreaks(p, stop);
         text_.append(p, stop);
         pos_ += stop - p;
         if (q) {
           ++pos_;
           state = State::QuoteSeen;
+          quotedCr_ = false;
         }
         break;
       }

@@ -64,6 +64,7 @@ class CsvReader {
   bool Refill();
   bool CountDelimiters(std::size_t (&counts)[kDelimiters.size()]) const;
   void EndLine();
+  void CountLineBreaks(const char* begin, const char* end);
   Status ParseRecord();
   Status Fail(std::string message);
 
@@ -72,6 +73,7 @@ class CsvReader {
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0, end_ = 0;
   bool started_ = false, byteOrderMark_ = false, crLf_ = false, lineEndSeen_ = false;
+  bool quotedCr_ = false;  // the last byte of a quoted field so far was CR
   std::uint64_t line_ = 1, recordLine_ = 1, bytesRead_ = 0;
   std::string text_;
   std::vector<std::size_t> ends_;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/quote.h"
+
 namespace cli {
 
 inline constexpr std::string_view kProgramName = "rorimet-convert";
@@ -14,11 +16,12 @@ inline constexpr std::string_view kProgramName = "rorimet-convert";
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailed = 2;
 
-/// Writes "rorimet-convert: <line>\n" (UTF-8) to `to`.
+/// Writes "rorimet-convert: <line>\n" (UTF-8) to `to`, the line escaped
+/// (EscapeLine) so that it stays one line whatever it quotes.
 inline void Report(std::FILE* to, std::string_view line) {
   std::string text(kProgramName);
   text += ": ";
-  text += line;
+  text += EscapeLine(line);
   text += '\n';
   std::fwrite(text.data(), 1, text.size(), to);
   std::fflush(to);

@@ -1,5 +1,7 @@
 #include "cli/encoding.h"
 
+#include <cstdio>
+
 #include "values/gbk.h"
 
 namespace cli {
@@ -7,9 +9,9 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// The length of the well-formed UTF-8 sequence at the start of `s`: 0 when
-// it is not one, and SIZE_MAX when `s` ends before the sequence does.
-std::size_t SequenceLength(std::string_view s) {
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view s) {
   const auto b0 = static_cast<unsigned char>(s[0]);
   if (b0 < 0x80) return 1;
   std::size_t length;
@@ -35,7 +37,12 @@ std::size_t SequenceLength(std::string_view s) {
   return length;
 }
 
-}  // namespace
+char32_t DecodeUtf8(std::string_view s, std::size_t length) {
+  if (length == 1) return static_cast<unsigned char>(s[0]);
+  char32_t c = static_cast<unsigned char>(s[0]) & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+  return c;
+}
 
 bool HasNonAscii(std::string_view bytes) {
   for (char c : bytes)
@@ -45,7 +52,7 @@ bool HasNonAscii(std::string_view bytes) {
 
 bool IsValidUtf8(std::string_view bytes, bool mayBeCut) {
   while (!bytes.empty()) {
-    const std::size_t n = SequenceLength(bytes);
+    const std::size_t n = Utf8SequenceLength(bytes);
     if (n == SIZE_MAX) return mayBeCut;
     if (n == 0) return false;
     bytes.remove_prefix(n);
@@ -53,14 +60,54 @@ bool IsValidUtf8(std::string_view bytes, bool mayBeCut) {
   return true;
 }
 
+bool IsWellFormedGbk(std::string_view s, bool mayBeCut) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto first = static_cast<unsigned char>(s[i]);
+    if (first < 0x80) continue;
+    if (first == 0x80 || first == 0xFF) return false;
+    if (i + 1 == s.size()) return mayBeCut;
+    const auto second = static_cast<unsigned char>(s[++i]);
+    if (second < 0x40 || second == 0x7F || second == 0xFF) return false;
+  }
+  return true;
+}
+
+bool IsValidText(std::string_view bytes, TextEncoding encoding) {
+  if (bytes.find('\0') != std::string_view::npos) return false;
+  if (!HasNonAscii(bytes)) return true;
+  if (encoding == TextEncoding::Utf8) return IsValidUtf8(bytes, false);
+  return IsWellFormedGbk(bytes, false) && values::GbkToUtf8(bytes).find(kReplacement) == std::string::npos;
+}
+
+TextEncoding JudgeEncoding(std::string_view evidence) {
+  std::size_t characters = 0, strays = 0;
+  for (std::string_view rest = evidence; !rest.empty();) {
+    const std::size_t n = Utf8SequenceLength(rest);
+    if (n == SIZE_MAX) break;  // cut by the end of the buffer
+    if (n == 0) {
+      ++strays;
+      rest.remove_prefix(1);
+      continue;
+    }
+    characters += n > 1;
+    rest.remove_prefix(n);
+  }
+  if (strays == 0 || !IsWellFormedGbk(evidence, true) || characters > strays) return TextEncoding::Utf8;
+  return TextEncoding::Gbk;
+}
+
+const char* EncodingName(TextEncoding encoding) { return encoding == TextEncoding::Gbk ? "GBK" : "UTF-8"; }
+
 std::string ToUtf8(std::string_view text, TextEncoding encoding) {
   if (encoding == TextEncoding::Gbk) return values::GbkToUtf8(text);
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    const std::size_t n = SequenceLength(text);
+    const std::size_t n = Utf8SequenceLength(text);
     if (n == 0 || n == SIZE_MAX) {
-      out += kReplacement;
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(text[0]));
+      out += escaped;
       text.remove_prefix(1);
       continue;
     }

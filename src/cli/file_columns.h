@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/args.h"
 #include "cli/csv_reader.h"
@@ -14,11 +16,12 @@
 namespace cli {
 
 /// The encoding of a file as far as its bytes tell. With --encoding given,
-/// that. Otherwise a UTF-8 byte-order mark means UTF-8; else the encoding is
-/// open while every byte seen is ASCII (both read ASCII alike), and the
-/// first record with another byte decides: UTF-8 when that record and the
-/// bytes buffered after it (up to 64 KiB) are well-formed UTF-8, GBK when
-/// not.
+/// that. Otherwise a UTF-8 byte-order mark means UTF-8, and so does a
+/// header line that is valid UTF-8 with characters beyond ASCII. Else the
+/// header with the rest of the first buffer (up to 64 KiB) decides by
+/// JudgeEncoding, or when all of that is ASCII the encoding stays open (both
+/// read ASCII alike) until the first record with another byte decides the
+/// same way, from that record and the bytes buffered after it.
 class EncodingGuess {
  public:
   explicit EncodingGuess(EncodingChoice choice);
@@ -31,7 +34,23 @@ class EncodingGuess {
 
  private:
   std::optional<TextEncoding> known_;
+  bool headerSeen_ = false;
 };
+
+/// "" when the header record of `reader` and the bytes buffered after it
+/// can be read as text, or the error line: NUL bytes (UTF-16 without a
+/// byte-order mark, UTF-32, a binary file), or a header name that is not
+/// valid in the encoding already known.
+std::string CheckHeaderText(const CsvReader& reader, const EncodingGuess& encoding);
+
+/// "" unless the header already holds a result column of rorimet-convert
+/// ("warning" included, "error" with --skip-bad), as its own output does:
+/// then the error line naming it.
+std::string FindResultColumn(const std::vector<std::string>& header, bool skipBad);
+
+/// The texts of `fields` from `first` on, quoted for a message (the first
+/// kListedColumns of them).
+std::string ListTexts(const std::vector<std::string_view>& fields, std::size_t first, TextEncoding encoding);
 
 /// Where each input of a press comes from: a column, or the command line.
 struct InputColumns {
@@ -46,7 +65,7 @@ struct InputColumns {
 /// (a header cell matches when it equals the name with blanks around it
 /// trimmed; the name is compared in the file's encoding). Returns "" with
 /// `out` set, or the error line: a column missing (the header's columns
-/// listed) or named twice.
+/// listed), named twice, or a name GBK cannot hold in a GBK file.
 std::string FindColumns(const HumidityRequest& request, const CsvReader& reader, const EncodingGuess& encoding,
                         InputColumns& out);
 

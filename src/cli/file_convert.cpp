@@ -18,7 +18,9 @@
 #include "cli/output_file.h"
 #include "cli/press_texts.h"
 #include "cli/progress.h"
+#include "cli/quote.h"
 #include "cli/strict_number.h"
+#include "cli/utf16.h"
 #include "cli/warnings.h"
 
 namespace cli {
@@ -80,6 +82,11 @@ class Converter {
         encoding_(request.encoding) {}
 
   int Run(ProgressBar& progress, unsigned threads);
+  /// The input was UTF-16 (in that order), read as UTF-8: written back so.
+  void ReadsUtf16(bool bigEndian) {
+    utf16_ = bigEndian;
+    encoding_ = EncodingGuess(EncodingChoice::Utf8);
+  }
 
  private:
   void ReadHeader();
@@ -92,6 +99,7 @@ class Converter {
   void WriteInputFields(CsvWriter& csv, const RecordFields& fields) const;
   bool WriteResults(CsvWriter& csv, const RecordFields& fields, const humidity::PressInput& in) const;
   void WriteBad(CsvWriter& csv, const RecordFields& fields, const std::string& problem) const;
+  std::string CellPlace(const RecordFields& fields, std::size_t column) const;
   int Fail(const std::string& line, std::uint64_t lineNumber = 0);
 
   const HumidityRequest& request_;
@@ -103,10 +111,13 @@ class Converter {
   InputColumns columns_;
   std::vector<std::string> header_;
   bool readFailed_ = false;
+  ProgressBar* progress_ = nullptr;
+  std::optional<bool> utf16_;  // big-endian or not, for a UTF-16 input
 };
 
 int Converter::Fail(const std::string& line, std::uint64_t lineNumber) {
   out_.Discard();
+  if (progress_) progress_->Finish();  // the message on a line of its own
   std::string where = inputName_;
   if (lineNumber > 0) where += ":" + std::to_string(lineNumber);
   Report(diagnostics_, where + ": " + line);
@@ -141,31 +152,51 @@ bool Converter::ReadBlock(RecordBlock& block, ProgressBar& progress) {
   return !block.records.empty();
 }
 
-// "" with `value` set, or the reason in the file's encoding.
+// "column 'name': " for a message about a cell of `column` (UTF-8).
+std::string Converter::CellPlace(const RecordFields& fields, std::size_t column) const {
+  return "column " + Quote(ToUtf8(header_[column], fields.Encoding())) + ": ";
+}
+
+// A cell's text quoted for a message (UTF-8).
+std::string CellText(const RecordFields& fields, std::size_t column) {
+  return Quote(ToUtf8(fields.Field(column), fields.Encoding()));
+}
+
+// "" with `value` set, or the reason (UTF-8).
 std::string Converter::NumberAt(const RecordFields& fields, std::size_t column, double& value) const {
   const std::string_view cell = fields.Field(column);
   const std::optional<double> v = ReadStrictNumber(cell, fields.Encoding());
-  if (!v) return "column '" + header_[column] + "': '" + std::string(cell) + "' is not a number";
+  if (!v) return CellPlace(fields, column) + CellText(fields, column) + " " + WhyNotANumber(cell, fields.Encoding());
   value = *v;
   return {};
 }
 
-// "" with `unit` set, or the reason in the file's encoding. Blanks around
-// the word are allowed.
+// "" with `unit` set, or the reason (UTF-8). Blanks around the word are
+// allowed.
 std::string Converter::UnitAt(const RecordFields& fields, std::size_t column, int& unit) const {
   const std::string_view cell = fields.Field(column);
   const std::size_t first = cell.find_first_not_of(" \t");
   const std::string_view word =
       first == std::string_view::npos ? std::string_view() : cell.substr(first, cell.find_last_not_of(" \t") - first + 1);
   const std::optional<humidity::PressureUnit> u = FindWord(kPressureUnitWords, word);
-  if (!u) return "column '" + header_[column] + "': '" + std::string(cell) + "' is not one of " + WordChoices(kPressureUnitWords);
+  if (!u) return CellPlace(fields, column) + CellText(fields, column) + " is not one of " + WordChoices(kPressureUnitWords);
   unit = static_cast<int>(*u);
   return {};
 }
 
 std::string Converter::ReadInputs(const RecordFields& fields, humidity::PressInput& in) const {
-  if (fields.FieldCount() != header_.size())
-    return std::to_string(fields.FieldCount()) + " fields where the header has " + std::to_string(header_.size());
+  if (fields.FieldCount() != header_.size()) {
+    std::string problem =
+        std::to_string(fields.FieldCount()) + " fields where the header has " + std::to_string(header_.size());
+    if (fields.FieldCount() < header_.size()) return problem;
+    // The output has no place for the extra cells: keep their text here.
+    std::vector<std::string_view> cells;
+    for (std::size_t i = 0; i < fields.FieldCount(); ++i) cells.push_back(fields.Field(i));
+    return problem + "; the extra: " + ListTexts(cells, header_.size(), fields.Encoding());
+  }
+  for (std::size_t i = 0; i < fields.FieldCount(); ++i)
+    if (!IsValidText(fields.Field(i), fields.Encoding()))
+      return CellPlace(fields, i) + CellText(fields, i) + " is not valid " + EncodingName(fields.Encoding());
   in.measure = static_cast<int>(request_.measure);
   in.direction = request_.direction;
   in.temperature = request_.temperature ? request_.temperature->value : 0;
@@ -199,6 +230,7 @@ bool Converter::WriteResults(CsvWriter& csv, const RecordFields& fields, const h
 // The input's byte-order mark and header, then the result columns.
 void Converter::WriteHeader(CsvWriter& csv) {
   if (reader_.ByteOrderMark()) out_.Write(kByteOrderMark);
+  if (utf16_) out_.Write(Utf16ByteOrderMark(*utf16_));
   for (const std::string& name : header_) csv.Field(name);
   for (std::size_t i = 0; i < kResultCount; ++i) csv.Field(ResultColumn(i));
   csv.Field(kWarningColumn);
@@ -209,7 +241,7 @@ void Converter::WriteHeader(CsvWriter& csv) {
 void Converter::WriteBad(CsvWriter& csv, const RecordFields& fields, const std::string& problem) const {
   WriteInputFields(csv, fields);
   for (std::size_t i = 0; i <= kResultCount; ++i) csv.Field("");  // the results and "warning"
-  csv.Field(problem);
+  csv.Field(FromUtf8(problem, fields.Encoding()));
   csv.EndRecord();
 }
 
@@ -228,25 +260,29 @@ ConvertedBlock Converter::Convert(const RecordBlock& block) const {
       WriteBad(csv, fields, problem);
     } else {
       out.failedLine = record.line;
-      out.failure = ToUtf8(problem, record.encoding);
+      out.failure = problem;
       break;
     }
   }
+  if (utf16_) out.bytes = Utf8ToUtf16(out.bytes, *utf16_);
   return out;
 }
 
 int Converter::Run(ProgressBar& progress, unsigned threads) {
+  progress_ = &progress;
   CsvReader::Status status = reader_.Next();
   if (status == CsvReader::Status::Failed) return Fail(reader_.Error(), reader_.Line());
   if (status == CsvReader::Status::End) return Fail("empty input: no header line");
   ReadHeader();
-  const std::string missing = FindColumns(request_, reader_, encoding_, columns_);
-  if (!missing.empty()) return Fail(missing);
+  std::string problem = CheckHeaderText(reader_, encoding_);
+  if (problem.empty()) problem = FindColumns(request_, reader_, encoding_, columns_);
+  if (problem.empty()) problem = FindResultColumn(header_, request_.skipBad);
+  if (!problem.empty()) return Fail(problem);
 
   std::string header;
   CsvWriter csv(header, reader_.Delimiter(), reader_.CrLf());
   WriteHeader(csv);
-  out_.Write(header);
+  out_.Write(utf16_ ? Utf8ToUtf16(header, *utf16_) : header);
 
   std::uint64_t badRows = 0, warnedRows = 0, failedLine = 0;
   std::string failure;
@@ -255,6 +291,7 @@ int Converter::Run(ProgressBar& progress, unsigned threads) {
       [&](const RecordBlock& block) { return Convert(block); },
       [&](ConvertedBlock&& block) {
         out_.Write(block.bytes);
+        if (out_.Failed()) return false;  // Commit says why
         badRows += block.badRows;
         warnedRows += block.warnedRows;
         if (block.failure.empty()) return true;
@@ -262,7 +299,7 @@ int Converter::Run(ProgressBar& progress, unsigned threads) {
         failure = std::move(block.failure);
         return false;
       });
-  if (!completed) return Fail(failure, failedLine);
+  if (!completed && !out_.Failed()) return Fail(failure, failedLine);
   if (readFailed_) return Fail(reader_.Error(), reader_.Line());
   progress.Finish();
   std::string error;
@@ -286,7 +323,7 @@ int ConvertFile(const Request& request, std::FILE* diagnostics) {
   const std::string name = standardInput ? "standard input" : *h.input;
   const int fd = standardInput ? STDIN_FILENO : open(h.input->c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    Report(diagnostics, "cannot open '" + name + "': " + std::strerror(errno));
+    Report(diagnostics, "cannot open " + Quote(name) + ": " + std::strerror(errno));
     return kExitFailed;
   }
   std::uint64_t size = 0;
@@ -294,14 +331,17 @@ int ConvertFile(const Request& request, std::FILE* diagnostics) {
   ProgressBar progress(diagnostics, size, showProgress);
 
   DescriptorSource source(fd);
-  CsvReader reader(source);
+  Utf16Source text(source);
+  CsvReader reader(text);
   OutputFile out;
   std::string error;
   int code = kExitFailed;
   if (!out.Open(request.output, error)) {
     Report(diagnostics, error);
   } else {
-    code = Converter(h, reader, out, diagnostics, name).Run(progress, h.threads > 0 ? h.threads : AvailableCores());
+    Converter converter(h, reader, out, diagnostics, name);
+    if (text.IsUtf16()) converter.ReadsUtf16(text.BigEndian());
+    code = converter.Run(progress, h.threads > 0 ? h.threads : AvailableCores());
   }
   if (!standardInput) close(fd);
   return code;

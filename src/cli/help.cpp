@@ -53,7 +53,11 @@ Defaults, as the window starts: --pressure 0.3 --unit MPa --direction to-standar
 
 Files (--input): a CSV file with a header line; comma, semicolon or tab
   (found from the header), LF or CR LF, quoted fields; UTF-8 (with or without
-  a byte-order mark) or GBK, found from the bytes unless --encoding says.
+  a byte-order mark) or GBK, found from the header and the first 64 KiB
+  unless --encoding says, or UTF-16 with a byte-order mark ("Unicode text",
+  written back as UTF-16). A cell that is not valid in the encoding is an
+  error naming its line and column. A file that already holds the result
+  columns (an output of rorimet-convert) is refused.
   Every record becomes one press; the output holds every input column, the
   16 result columns and "warning", in the dialect and encoding of the input.
   --skip-bad: a record whose cells are not numbers is written with empty
@@ -62,10 +66,22 @@ Files (--input): a CSV file with a header line; comma, semicolon or tab
   process may run on); the output is the same for every N.
   --output FILE appears only when complete: nothing is left on an error.
 
+--output FILE: a file (or a new name) is written under a temporary name
+  beside it and renamed when complete; a replaced file keeps its mode and,
+  when allowed, its owner and group. A link is followed to its target. A
+  file with several hard links is rewritten in place once the result is
+  complete, so that every link sees it. A device, FIFO or socket (also
+  /dev/stdout and /dev/fd/N) is written directly: no atomicity is possible
+  there, and an error leaves what was already written. A folder, a block
+  device, or a file or folder without write permission is refused before
+  any work starts.
+
 Warnings (stderr for one press, the "warning" column for files): relative
   humidity above 100 %, vapour pressure at or above the total pressure, a
   negative vapour pressure or working pressure, temperature outside
-  -100…+200 ℃. The result texts stay the window's.
+  -100…+200 ℃, a result that is not a finite number (an infinite or absurd
+  pressure), no water vapour (a relative humidity of 0). The result texts
+  stay the window's.
 
 Exit codes: 0 done, 2 refused or failed (one line on stderr says why).
 )";

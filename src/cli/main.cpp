@@ -1,7 +1,9 @@
 // rorimet-convert: the humidity page's "计算" and the pressure page of
 // Rorimet on the command line, with no window.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +39,12 @@ int WriteOne(const cli::Request& request) {
   return cli::kExitDone;
 }
 
+// --help and --version: a full or closed standard output is an error too.
 int PrintText(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
-  return std::fflush(stdout) == 0 ? cli::kExitDone : cli::kExitFailed;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return cli::kExitDone;
+  cli::Report(stderr, std::string("cannot write 'standard output': ") + std::strerror(errno));
+  return cli::kExitFailed;
 }
 
 }  // namespace

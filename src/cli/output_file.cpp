@@ -5,85 +5,92 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
+#include <random>
 
-#include "values/fatal_error.h"
+#include "cli/cleanup_signals.h"
+#include "cli/quote.h"
 
 namespace cli {
 namespace {
 
-// The temporary file being written, for the signal handler and the fatal
-// error's clean-up: a fixed buffer, as a handler may not allocate.
-char g_temporary[4096];
+constexpr std::size_t kRandomCharacters = 6;
+constexpr int kCreateAttempts = 100;
+constexpr std::size_t kDefaultNameMax = 255;
+constexpr std::string_view kFillCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-void RemoveTemporary() {
-  if (g_temporary[0]) unlink(g_temporary);
-  g_temporary[0] = '\0';
+std::string Describe(std::string_view path, int error) {
+  return "cannot write " + Quote(path) + ": " + std::strerror(error);
 }
 
-void OnSignal(int signal) {
-  RemoveTemporary();
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
+std::string RandomFill() {
+  static std::mt19937 random{std::random_device{}()};
+  std::string fill(kRandomCharacters, ' ');
+  for (char& c : fill) c = kFillCharacters[random() % kFillCharacters.size()];
+  return fill;
 }
 
-void WatchTemporary(const std::string& path) {
-  std::memcpy(g_temporary, path.c_str(), path.size() + 1);
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-  values::SetCleanupHook(&RemoveTemporary);
+std::size_t NameMax(int directoryFd) {
+  const long n = fpathconf(directoryFd, _PC_NAME_MAX);
+  return n > 0 ? static_cast<std::size_t>(n) : kDefaultNameMax;
 }
 
-void ForgetTemporary() {
-  g_temporary[0] = '\0';
-  values::SetCleanupHook(nullptr);
-}
-
-// The mode the new file gets: the target's own when it exists, else what a
-// plain creation would give.
-mode_t ModeFor(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+// The mode a new file gets from a plain creation.
+mode_t CreationMode() {
   const mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
 }
 
-std::string Describe(const std::string& path, int error) {
-  return "cannot write '" + path + "': " + std::strerror(error);
-}
+bool IsPermission(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 }  // namespace
 
 OutputFile::~OutputFile() {
   if (!done_) Discard();
+  CloseTarget(target_);
 }
 
 bool OutputFile::Open(std::string_view path, std::string& error) {
   path_.assign(path);
   if (path == "-") {
     fd_ = STDOUT_FILENO;
+    target_.kind = TargetKind::Stream;
     return true;
   }
-  const std::size_t slash = path_.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : path_.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-  if (name.empty() || directory.size() + name.size() + 16 >= sizeof g_temporary) {
-    error = "cannot write '" + path_ + "': not a file name";
-    return false;
+  if (!FindTarget(path, target_, error)) return false;
+  if (target_.kind == TargetKind::Stream) {
+    fd_ = target_.fd;
+    return true;
   }
-  temporary_ = directory + (slash == std::string::npos ? "/." : ".") + name + ".XXXXXX";
-  fd_ = mkstemp(temporary_.data());
+  return CreateTemporary(error);
+}
+
+// A new file beside the target that nobody else can have opened.
+bool OutputFile::CreateTemporary(std::string& error) {
+  const std::size_t nameMax = NameMax(target_.directoryFd);
+  int cause = EEXIST;
+  for (int attempt = 0; attempt < kCreateAttempts && cause == EEXIST; ++attempt) {
+    temporary_ = TemporaryName(target_.name, RandomFill(), std::min<std::size_t>(nameMax, kMaxTemporaryName));
+    fd_ = openat(target_.directoryFd, temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    cause = fd_ < 0 ? errno : 0;
+  }
   if (fd_ < 0) {
-    error = Describe(path_, errno);
+    error = Describe(path_, cause);
+    if (IsPermission(cause) && target_.kind != TargetKind::NewFile)
+      error += " in its folder (the file itself is writable, but the result is made beside it under a temporary "
+               "name first)";
     return false;
   }
-  isFile_ = true;
-  WatchTemporary(temporary_);
-  fchmod(fd_, ModeFor(path_));
+  WatchTemporary(target_.directoryFd, temporary_.c_str());
+  if (target_.kind == TargetKind::ReplaceFile) {
+    // The owner first: a change of owner may clear the set-id bits.
+    if (fchown(fd_, target_.existing.st_uid, target_.existing.st_gid) != 0)
+      (void)!fchown(fd_, static_cast<uid_t>(-1), target_.existing.st_gid);
+    fchmod(fd_, target_.existing.st_mode & 07777);
+  } else if (target_.kind == TargetKind::NewFile) {
+    fchmod(fd_, CreationMode());
+  }
   return true;
 }
 
@@ -116,33 +123,74 @@ void OutputFile::Write(std::string_view bytes) {
   used_ += bytes.size();
 }
 
+// Copies the complete temporary file over the start of the target and cuts
+// the target to its length; the temporary file's descriptor is at its end.
+bool OutputFile::CopyIntoTarget() {
+  const off_t size = lseek(fd_, 0, SEEK_CUR);
+  char block[kBufferSize];
+  for (off_t at = 0; at < size;) {
+    const ssize_t n = pread(fd_, block, sizeof block, at);
+    if (n <= 0) {
+      failure_ = n < 0 ? errno : EIO;
+      return false;
+    }
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = pwrite(target_.fd, block + done, static_cast<std::size_t>(n - done), at + done);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        failure_ = w < 0 ? errno : EIO;
+        return false;
+      }
+      done += w;
+    }
+    at += n;
+  }
+  if (ftruncate(target_.fd, size) != 0 || fsync(target_.fd) != 0) failure_ = errno;
+  return failure_ == 0;
+}
+
+void OutputFile::RemoveTemporary() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  unlinkat(target_.directoryFd, temporary_.c_str(), 0);
+  ForgetTemporary();
+}
+
 bool OutputFile::Commit(std::string& error) {
   Flush();
   done_ = true;
-  if (!isFile_) {
-    if (failure_ != 0) error = Describe("standard output", failure_);
+  if (target_.kind == TargetKind::Stream) {
+    if (fd_ == target_.fd && close(target_.fd) != 0 && failure_ == 0) failure_ = errno;
+    target_.fd = fd_ = -1;
+    if (failure_ != 0) error = Describe(path_ == "-" ? "standard output" : path_, failure_);
     return failure_ == 0;
   }
   if (failure_ == 0 && fsync(fd_) != 0) failure_ = errno;
-  if (close(fd_) != 0 && failure_ == 0) failure_ = errno;
-  fd_ = -1;
-  if (failure_ == 0 && rename(temporary_.c_str(), path_.c_str()) != 0) failure_ = errno;
-  if (failure_ != 0) {
-    error = Describe(path_, failure_);
-    unlink(temporary_.c_str());
+  if (failure_ == 0) {
+    // Once the result goes in, it goes in whole: signals wait until then.
+    const SignalsHeld held;
+    if (target_.kind == TargetKind::RewriteFile) {
+      CopyIntoTarget();
+    } else if (renameat(target_.directoryFd, temporary_.c_str(), target_.directoryFd, target_.name.c_str()) != 0) {
+      failure_ = errno;
+    } else {
+      temporary_.clear();
+      ForgetTemporary();
+    }
   }
-  ForgetTemporary();
+  if (!temporary_.empty()) RemoveTemporary();
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  if (failure_ == 0) fsync(target_.directoryFd);  // the new name is durable too; fails harmlessly on O_PATH
+  if (failure_ != 0) error = Describe(path_, failure_);
   return failure_ == 0;
 }
 
 void OutputFile::Discard() {
   done_ = true;
   used_ = 0;
-  if (!isFile_) return;
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
-  unlink(temporary_.c_str());
-  ForgetTemporary();
+  if (target_.kind == TargetKind::Stream) return;
+  if (!temporary_.empty()) RemoveTemporary();
 }
 
 }  // namespace cli

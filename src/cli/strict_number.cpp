@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/encoding.h"
 #include "values/gbk.h"
 #include "values/to_number.h"
 
@@ -22,19 +23,6 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
-// Every double-byte character of a GBK text is whole: a first byte
-// 0x81-0xFE followed by a second byte 0x40-0xFE other than 0x7F.
-bool IsWellFormedGbk(std::string_view s) {
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto first = static_cast<unsigned char>(s[i]);
-    if (first < 0x80) continue;
-    if (first == 0x80 || first == 0xFF || i + 1 == s.size()) return false;
-    const auto second = static_cast<unsigned char>(s[++i]);
-    if (second < 0x40 || second == 0x7F || second == 0xFF) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // The program's own number grammar, required to cover the whole text.
@@ -42,31 +30,51 @@ bool IsOneNumber(std::string_view s) { return !s.empty() && values::ReadLeadingN
 
 namespace {
 
+std::size_t MantissaDigits(std::string_view ascii) {
+  std::size_t digits = 0;
+  for (char c : ascii.substr(0, ascii.find_first_of("eEdD"))) digits += c >= '0' && c <= '9';
+  return digits;
+}
+
 std::optional<double> WholeNumber(std::string_view ascii) {
   const values::LeadingNumber n = values::ReadLeadingNumber(ascii);
-  if (ascii.empty() || n.length != ascii.size()) return std::nullopt;
+  if (ascii.empty() || n.length != ascii.size() || MantissaDigits(ascii) > kMaxStrictDigits) return std::nullopt;
   return n.value;
+}
+
+// The text folded to ASCII and trimmed, or nullopt when it cannot be.
+std::optional<std::string> FoldedText(std::string_view text, TextEncoding encoding) {
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
+  if (IsAscii(text)) return std::string(Trimmed(text));
+  std::string gbk;
+  if (encoding == TextEncoding::Utf8) {
+    // A character GBK cannot hold, or a broken sequence, becomes "?" and so
+    // is refused later.
+    gbk = values::Utf8ToGbk(text);
+  } else {
+    if (!IsWellFormedGbk(text, false)) return std::nullopt;
+    gbk.assign(text);
+  }
+  const std::string folded = values::NormalizeFullWidth(gbk.c_str(), false);
+  if (!IsAscii(folded)) return std::nullopt;
+  return std::string(Trimmed(folded));
 }
 
 }  // namespace
 
 std::optional<double> ReadStrictNumber(std::string_view text, TextEncoding encoding) {
-  if (text.find('\0') != std::string_view::npos) return std::nullopt;
-  if (IsAscii(text)) {  // what nearly every cell is: nothing to fold
+  if (IsAscii(text) && text.find('\0') == std::string_view::npos)  // nearly every cell: nothing to fold
     return WholeNumber(Trimmed(text));
-  }
-  std::string gbk;
-  if (encoding == TextEncoding::Utf8) {
-    // A character GBK cannot hold, or a broken sequence, becomes "?" and so
-    // is refused below.
-    gbk = values::Utf8ToGbk(text);
-  } else {
-    if (!IsWellFormedGbk(text)) return std::nullopt;
-    gbk.assign(text);
-  }
-  const std::string folded = values::NormalizeFullWidth(gbk.c_str(), false);
-  if (!IsAscii(folded)) return std::nullopt;
-  return WholeNumber(Trimmed(folded));
+  const std::optional<std::string> folded = FoldedText(text, encoding);
+  if (!folded) return std::nullopt;
+  return WholeNumber(*folded);
+}
+
+std::string WhyNotANumber(std::string_view text, TextEncoding encoding) {
+  const std::optional<std::string> folded = FoldedText(text, encoding);
+  if (folded && IsOneNumber(*folded) && MantissaDigits(*folded) > kMaxStrictDigits)
+    return "has more than " + std::to_string(kMaxStrictDigits) + " digits, more than are read exactly";
+  return "is not a number";
 }
 
 }  // namespace cli

@@ -4,6 +4,8 @@
 // and nothing else.
 
 #include <optional>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace cli {
@@ -26,7 +28,19 @@ enum class TextEncoding { Utf8, Gbk };
 /// "1 000", "1,5", "0x10", "inf", "nan", a lone sign or point, an exponent
 /// without digits ("1e"), a NUL byte, bytes that are not valid in
 /// `encoding`, and any character that does not fold to ASCII.
+///
+/// Refused too: a mantissa of more than kMaxStrictDigits digits. The
+/// reader takes an exponent beyond ±5200 as ±5201, which such digits could
+/// bring back into range, so the number would be read wrong.
 std::optional<double> ReadStrictNumber(std::string_view text, TextEncoding encoding);
+
+/// Below the reader's exponent clamp (5200) by more than the double range
+/// (about 10^±324) and the digits of a double.
+inline constexpr std::size_t kMaxStrictDigits = 4800;
+
+/// Why ReadStrictNumber refuses `text`, for a message after the quoted
+/// text: "is not a number", or that it has too many digits.
+std::string WhyNotANumber(std::string_view text, TextEncoding encoding);
 
 /// The grammar above on an ASCII text already folded and trimmed.
 bool IsOneNumber(std::string_view ascii);

@@ -23,6 +23,14 @@ bool AboveSaturation(const humidity::GroupResults& group) {
 
 WarningSet Bit(Warning w) { return static_cast<WarningSet>(w); }
 
+// Air without water vapour (or with a negative amount) has no dew point:
+// with `dry` that row is not asked to be finite.
+bool AllFinite(const humidity::GroupResults& group, bool dry) {
+  for (std::size_t i = 0; i < group.rows.size(); ++i)
+    if (!std::isfinite(group.rows[i].value) && !(dry && static_cast<ResultRow>(i) == ResultRow::DewPoint)) return false;
+  return true;
+}
+
 }  // namespace
 
 WarningSet FindWarnings(const humidity::PressInput& input, const humidity::PressResult& result) {
@@ -40,6 +48,10 @@ WarningSet FindWarnings(const humidity::PressInput& input, const humidity::Press
     found |= Bit(Warning::VapourAboveTotalAtWorking);
   }
   if (e < 0) found |= Bit(Warning::NegativeVapourPressure);
+  if (e == 0) found |= Bit(Warning::NoWaterVapour);
+  if (!(found & Bit(Warning::NoWorkingPressure)) &&
+      (!std::isfinite(workingTotal) || !AllFinite(result.standard, e <= 0) || !AllFinite(result.working, e <= 0)))
+    found |= Bit(Warning::NotFinite);
   const double t = input.temperature;
   if (t < kLowestTemperature || t > kHighestTemperature) found |= Bit(Warning::TemperatureOutOfRange);
   return found;
@@ -54,6 +66,8 @@ const char* WarningText(Warning warning) {
     case Warning::NegativeVapourPressure: return "vapour pressure below 0 Pa";
     case Warning::NoWorkingPressure: return "working pressure at or below 0 Pa absolute";
     case Warning::TemperatureOutOfRange: return "temperature outside -100 to +200 degC";
+    case Warning::NotFinite: return "a result is not a finite number";
+    case Warning::NoWaterVapour: return "no water vapour";
   }
   return "";
 }

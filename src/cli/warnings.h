@@ -30,8 +30,13 @@ enum class Warning : std::uint32_t {
   NoWorkingPressure = 1u << 5,
   /// The air temperature is below -100 °C or above +200 °C.
   TemperatureOutOfRange = 1u << 6,
+  /// A result is infinite or not a number although the working pressure is
+  /// above 0 (an infinite or absurd gauge pressure, say).
+  NotFinite = 1u << 7,
+  /// The vapour pressure is exactly 0: dry air (a relative humidity of 0).
+  NoWaterVapour = 1u << 8,
 };
-inline constexpr int kWarningCount = 7;
+inline constexpr int kWarningCount = 9;
 
 /// A set of warnings, one bit per Warning.
 using WarningSet = std::uint32_t;

@@ -131,11 +131,13 @@ TEST(FileConversion, GbkFile) {
     ASSERT_EQ(r.exitCode, 0) << r.diagnostics;
     EXPECT_EQ(r.output, values::Utf8ToGbk("样品,露点,温度," + kResultsHeader + "\n甲,１０,20," + kFirstPress + ",\n"));
   }
-  // Told it is UTF-8, the same bytes have no such column.
+  // Told it is UTF-8, the same bytes are refused at the first name, shown
+  // byte by byte.
   const Conversion wrong = Convert(values::Utf8ToGbk(utf8),
                                    {"--measure-column", "露点", "--temperature-column", "温度", "--encoding", "utf-8"});
   EXPECT_EQ(wrong.exitCode, 2);
-  EXPECT_NE(wrong.diagnostics.find("no column '露点' in the header"), std::string::npos) << wrong.diagnostics;
+  EXPECT_NE(wrong.diagnostics.find(R"(header column 1: '\xd1\xf9Ʒ' is not valid UTF-8)"), std::string::npos)
+      << wrong.diagnostics;
 }
 
 // The header is ASCII; the first GBK bytes come later and decide then.
@@ -165,7 +167,8 @@ const FailCase kFailures[] = {
     {"unit not in the list", "td,t,u\n10,20,psi\n", {"--unit-column", "u"},
      ":2: column 'u': 'psi' is not one of MPa, bar, mbar or Pa\n"},
     {"a field too few", "td,t,x\n10,20\n", {}, ":2: 2 fields where the header has 3\n"},
-    {"a field too many", "td,t\n10,20,5\n", {}, ":2: 3 fields where the header has 2\n"},
+    {"a field too many, its text kept", "td,t\n10,20,5,\"six\"\n", {},
+     ":2: 4 fields where the header has 2; the extra: '5', 'six'\n"},
     {"line counted across a quoted line break", "n,td,t\n\"a\nb\",10,20\n\"c\",x,20\n", {}, ":4: column 'td': 'x' is not a number\n"},
     {"quote left open", "td,t\n10,\"20\n", {}, ":2: a quoted field is not closed before the end of the input\n"},
 };

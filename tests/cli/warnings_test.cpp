@@ -26,6 +26,8 @@ constexpr WarningSet kEWork = W(Warning::VapourAboveTotalAtWorking);
 constexpr WarningSet kNegative = W(Warning::NegativeVapourPressure);
 constexpr WarningSet kVacuum = W(Warning::NoWorkingPressure);
 constexpr WarningSet kTemperature = W(Warning::TemperatureOutOfRange);
+constexpr WarningSet kNotFinite = W(Warning::NotFinite);
+constexpr WarningSet kDry = W(Warning::NoWaterVapour);
 
 struct WarningCase {
   const char* name;
@@ -50,6 +52,9 @@ const WarningCase kCases[] = {
     {"too cold", {kRh, 50, -100.5, kDown, kMPa, 0.3}, kTemperature},
     {"hottest accepted", {kRh, 1, 200, kDown, kMPa, 0.3}, kNone},
     {"too hot", {kRh, 1, 200.01, kDown, kMPa, 0.3}, kTemperature},
+    {"dry air: its dew point is no fault", {kRh, 0, 20, kDown, kMPa, 0.3}, kDry},
+    {"an infinite gauge pressure", {kTd, 10, 20, kDown, kMPa, HUGE_VAL}, kNotFinite},
+    {"an infinite gauge pressure on dry air", {kRh, 0, 20, kUp, kMPa, HUGE_VAL}, kDry | kNotFinite},
 };
 
 TEST(Warnings, Table) {

@@ -1,0 +1,64 @@
+#include "cli/quote.h"
+
+#include <cstdio>
+
+#include "cli/encoding.h"
+
+namespace cli {
+namespace {
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+bool MustEscape(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x2028 && c <= 0x2029) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+void AppendEscape(std::string& out, char32_t c, bool byte) {
+  switch (c) {
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    default: break;
+  }
+  char text[12];
+  std::snprintf(text, sizeof text, byte || c < 0x80 ? "\\x%02x" : "\\u%04x", static_cast<unsigned>(c));
+  out += text;
+}
+
+}  // namespace
+
+std::string Quote(std::string_view text) {
+  std::size_t characters = 0, cut = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsContinuation(text[i])) continue;
+    if (characters++ == kQuoteLimit) {
+      cut = i;
+      break;
+    }
+  }
+  if (cut == text.size()) return "'" + std::string(text) + "'";
+  return "'" + std::string(text.substr(0, cut)) + "…' (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string EscapeLine(std::string_view line) {
+  std::string out;
+  out.reserve(line.size());
+  while (!line.empty()) {
+    const std::size_t length = Utf8SequenceLength(line);
+    if (length == 0 || length == SIZE_MAX) {
+      AppendEscape(out, static_cast<unsigned char>(line[0]), true);
+      line.remove_prefix(1);
+      continue;
+    }
+    const char32_t c = DecodeUtf8(line, length);
+    if (MustEscape(c))
+      AppendEscape(out, c, false);
+    else
+      out.append(line.substr(0, length));
+    line.remove_prefix(length);
+  }
+  return out;
+}
+
+}  // namespace cli
