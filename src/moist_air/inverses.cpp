@@ -42,6 +42,9 @@ constexpr double kWetBulbLow = kSearchLow;
 // W_s* is finite and already far above any mixing ratio.
 constexpr double kBelowBoiling = 1e-6;
 
+// The relative rounding of a balance evaluated where it holds exactly.
+constexpr double kBalanceRounding = 1e-12;
+
 double RootOr(std::optional<double> root) { return root ? *root : kNaN; }
 
 }  // namespace
@@ -100,6 +103,10 @@ double WetBulb(double t, double w, double p, const Model& model) {
   // The wet bulb lies near t for moist air and further down for dry air.
   const double guess = std::min(t, top);
   if (top >= 0.0) {
+    // A balance that holds at 0 °C itself to rounding is the water root there
+    // (air saturated at 0 °C), not a reason to look over ice.
+    const double at_zero = over(Phase::Water)(0.0);
+    if (at_zero > 0.0 && at_zero <= kBalanceRounding * std::fabs(w)) return 0.0;
     if (auto water = FindRisingRoot(over(Phase::Water), 0.0, top, std::max(guess, 0.0), kGuessStep,
                                     kTemperatureTolerance))
       return *water;

@@ -39,30 +39,32 @@ enum class UnitKind : std::uint8_t {
   Temperature, Pressure, Percent, Ppm, GramsPerKilogram, GramsPerCubicMetre, KilojoulesPerKilogram, One
 };
 
-/// A measure a state can be given by: its option name (without "--") and the
-/// kind of unit its value is in.
+/// A measure a state can be given by: its option name (without "--"), the
+/// kind of unit its value is in, and the quantity of a state that gives it
+/// back.
 struct MeasureInfo {
   Measure measure;
   std::string_view option;
   UnitKind unit;
+  double State::*member;
 };
 
 /// The measures, in Measure order.
 inline constexpr std::array<MeasureInfo, kMeasureCount> kMeasures = {{
-    {Measure::DewPoint, "dew-point", UnitKind::Temperature},
-    {Measure::FrostPoint, "frost-point", UnitKind::Temperature},
-    {Measure::RelativeHumidity, "rh", UnitKind::Percent},
-    {Measure::RelativeHumidityIce, "rh-ice", UnitKind::Percent},
-    {Measure::VapourPressure, "vapour-pressure", UnitKind::Pressure},
-    {Measure::Ppmv, "ppmv", UnitKind::Ppm},
-    {Measure::PpmvDry, "ppmv-dry", UnitKind::Ppm},
-    {Measure::Ppmw, "ppmw", UnitKind::Ppm},
-    {Measure::PpmwDry, "ppmw-dry", UnitKind::Ppm},
-    {Measure::MixingRatio, "mixing-ratio", UnitKind::GramsPerKilogram},
-    {Measure::SpecificHumidity, "specific-humidity", UnitKind::GramsPerKilogram},
-    {Measure::AbsoluteHumidity, "absolute-humidity", UnitKind::GramsPerCubicMetre},
-    {Measure::WetBulb, "wet-bulb", UnitKind::Temperature},
-    {Measure::Enthalpy, "enthalpy", UnitKind::KilojoulesPerKilogram},
+    {Measure::DewPoint, "dew-point", UnitKind::Temperature, &State::dew_point},
+    {Measure::FrostPoint, "frost-point", UnitKind::Temperature, &State::frost_point},
+    {Measure::RelativeHumidity, "rh", UnitKind::Percent, &State::relative_humidity},
+    {Measure::RelativeHumidityIce, "rh-ice", UnitKind::Percent, &State::relative_humidity_ice},
+    {Measure::VapourPressure, "vapour-pressure", UnitKind::Pressure, &State::vapour_pressure},
+    {Measure::Ppmv, "ppmv", UnitKind::Ppm, &State::ppmv},
+    {Measure::PpmvDry, "ppmv-dry", UnitKind::Ppm, &State::ppmv_dry},
+    {Measure::Ppmw, "ppmw", UnitKind::Ppm, &State::ppmw},
+    {Measure::PpmwDry, "ppmw-dry", UnitKind::Ppm, &State::ppmw_dry},
+    {Measure::MixingRatio, "mixing-ratio", UnitKind::GramsPerKilogram, &State::mixing_ratio},
+    {Measure::SpecificHumidity, "specific-humidity", UnitKind::GramsPerKilogram, &State::specific_humidity},
+    {Measure::AbsoluteHumidity, "absolute-humidity", UnitKind::GramsPerCubicMetre, &State::absolute_humidity},
+    {Measure::WetBulb, "wet-bulb", UnitKind::Temperature, &State::wet_bulb},
+    {Measure::Enthalpy, "enthalpy", UnitKind::KilojoulesPerKilogram, &State::enthalpy},
 }};
 
 /// A quantity of a state: its key (in JSON and CSV headers), where it is in

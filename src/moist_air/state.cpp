@@ -103,7 +103,14 @@ State FromMoleFractionWith(double t, double p, double x, Gas gas, const Model& m
     s.warnings |= kNoWaterVapour;
     return s;
   }
+  if (std::isinf(x)) {  // no dry gas at all
+    s.warnings |= kVapourPressureAtOrAboveTotal;
+    return s;
+  }
   FillHumidity(s, x, model);
+  // A quantity too large for a double does not exist as a number either.
+  for (const QuantityInfo& q : kQuantities)
+    if (std::isinf(s.*q.member)) s.*q.member = kNaN;
   return s;
 }
 
