@@ -70,8 +70,10 @@ void FillHumidity(State& s, double x, const Model& model) {
 
   s.dew_point = DewPoint(e, p, model);
   s.frost_point = FrostPoint(e, p, model);
-  if (!std::isnan(s.dew_point) && !(s.dew_point >= kFittedLow && s.dew_point <= kFittedHigh))
-    s.warnings |= kTemperatureOutOfRange;
+  // A dew point outside the fitted range, or none at all for a vapour the
+  // curve cannot reach (below −150 °C, or past where it turns back up).
+  const bool has_dew_point = x > 0.0 && x < 1.0;
+  if (has_dew_point && !(s.dew_point >= kFittedLow && s.dew_point <= kFittedHigh)) s.warnings |= kTemperatureOutOfRange;
   if (s.frost_point < kFittedLow) s.warnings |= kTemperatureOutOfRange;
   if (s.relative_humidity > kHundred * (1.0 + kSupersaturationMargin) || s.frost_point > t + kTemperatureMargin)
     s.warnings |= kSupersaturated;
@@ -94,20 +96,16 @@ void FillHumidity(State& s, double x, const Model& model) {
 }  // namespace
 
 State FromMoleFractionWith(double t, double p, double x, Gas gas, const Model& model) {
-  const std::uint32_t invalid = InvalidConditions(t, p);
-  State s = Empty(t, p, gas, invalid);
-  if (invalid) return s;
+  State s = Empty(t, p, gas, InvalidConditions(t, p));
+  if (s.warnings & ~kNotAir) return s;
   FillSaturation(s, model);
-  if (std::isnan(x)) return s;
-  if (x < 0.0) {  // less than no water: no state
-    s.warnings |= kNoWaterVapour;
-    return s;
+  if (x < 0.0) {
+    s.warnings |= kNoWaterVapour;  // less than no water: no state
+  } else if (std::isinf(x)) {
+    s.warnings |= kVapourPressureAtOrAboveTotal;  // no dry gas at all
+  } else if (!std::isnan(x)) {
+    FillHumidity(s, x, model);
   }
-  if (std::isinf(x)) {  // no dry gas at all
-    s.warnings |= kVapourPressureAtOrAboveTotal;
-    return s;
-  }
-  FillHumidity(s, x, model);
   // A quantity too large for a double does not exist as a number either.
   for (const QuantityInfo& q : kQuantities)
     if (std::isinf(s.*q.member)) s.*q.member = kNaN;
