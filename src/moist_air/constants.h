@@ -22,5 +22,8 @@ inline constexpr double kFittedHigh = 100.0;
 inline constexpr double kEnhancementFittedPressure = 2.0e6;
 /// The lowest temperature a dew or frost point is searched down to, °C.
 inline constexpr double kSearchLow = -150.0;
+/// The highest temperature any search reaches, °C: past the boiling point
+/// of every pressure the formulas are used at, short of the critical point.
+inline constexpr double kSearchHigh = 370.0;
 
 }  // namespace moist_air

@@ -31,7 +31,7 @@ double FromSpecificHumidity(double q, Gas gas) {
 
 }  // namespace
 
-GivenFraction MoleFractionOf(const StateInput& in, const Model& model) {
+GivenFraction MoleFractionOf(const StateInput& in, const Model& model, double water_saturation) {
   const double t = in.temperature, p = in.pressure, v = in.value;
   if (std::isnan(v)) return {kNaN, 0};
   switch (in.measure) {
@@ -42,7 +42,7 @@ GivenFraction MoleFractionOf(const StateInput& in, const Model& model) {
       return {SaturationInGas(Phase::Ice, v, p, model) / p, outside ? kTemperatureOutOfRange : 0u};
     }
     case Measure::RelativeHumidity:
-      return {v * kPercent * SaturationInGas(Phase::Water, t, p, model) / p, 0};
+      return {v * kPercent * water_saturation / p, 0};
     case Measure::RelativeHumidityIce:
       return {v * kPercent * SaturationInGas(Phase::Ice, t, p, model) / p,
               t > kTriplePoint ? kTemperatureOutOfRange : 0u};

@@ -17,7 +17,8 @@ struct GivenFraction {
 };
 
 /// The mole fraction that in.measure = in.value gives at in.temperature and
-/// in.pressure (both valid: finite, T > 0 K, P > 0).
-GivenFraction MoleFractionOf(const StateInput& in, const Model& model);
+/// in.pressure (both valid: finite, T > 0 K, P > 0); `water_saturation` is
+/// f_w·e_w at that temperature and pressure, already computed by the caller.
+GivenFraction MoleFractionOf(const StateInput& in, const Model& model, double water_saturation);
 
 }  // namespace moist_air

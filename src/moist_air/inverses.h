@@ -8,6 +8,9 @@
 
 namespace moist_air {
 
+/// No hint for a search.
+inline constexpr double kNoHint = __builtin_nan("");
+
 /// Temperature tolerance of every inverse, K: well inside the 0.1 mK promised.
 inline constexpr double kTemperatureTolerance = 1e-9;
 
@@ -33,7 +36,8 @@ double WetBulbMixingRatio(double wet, double t, double p, const Model& model);
 /// The thermodynamic wet bulb of air with mixing ratio w (kg/kg) at t and p:
 /// the root of the water balance (wet ≥ 0 °C) when it has one, else the root
 /// of the ice balance, else 0 °C; NaN when an input is not a number.
-double WetBulb(double t, double w, double p, const Model& model);
+/// `dew_point`, when known (not NaN), only speeds the search up.
+double WetBulb(double t, double w, double p, const Model& model, double dew_point = kNoHint);
 
 /// The enthalpy of moist air, kJ per kg of dry air, at t with mixing ratio w
 /// (kg/kg): ASHRAE Fundamentals (2017) chapter 1, equation 32,

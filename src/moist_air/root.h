@@ -108,4 +108,67 @@ std::optional<double> FindRisingRoot(G&& g, double lo, double hi, double guess, 
   }
 }
 
+/// The most Newton steps FindRisingRootNewton takes before it hands the
+/// search to the bracketed one.
+inline constexpr int kMaxNewtonSteps = 12;
+
+/// A value and its slope (the slope may be approximate, but positive where
+/// the function rises).
+struct ValueSlope {
+  double value, slope;
+};
+
+/// The root FindRisingRoot finds, reached faster from a good guess: Newton's
+/// steps on h (returning value and slope), kept inside the bracket the steps
+/// have found so far (bisecting when a step would leave it), ending when a
+/// step is shorter than `newton_stop` (which the caller chooses so that the
+/// root is then within `tolerance`). A step past lo or hi tries that end
+/// first: where h there has the sign of the step's start, there is no root.
+/// When h is not a number or the steps do not settle within
+/// kMaxNewtonSteps, the bracketed search over `h(x).value` takes over, so it
+/// always ends. Where h jumps (at `seam`, if given), a short step across the
+/// jump does not end the search: it says nothing about the root.
+template <class H>
+std::optional<double> FindRisingRootNewton(H&& h, double lo, double hi, double guess, double step, double newton_stop,
+                                           double tolerance, double seam = std::nan("")) {
+  const auto settled = [&](double from, double to) {
+    return std::fabs(to - from) < newton_stop && (std::isnan(seam) || (from < seam) == (to < seam));
+  };
+  if (!(lo <= hi)) return std::nullopt;
+  double x = std::clamp(std::isnan(guess) ? hi : guess, lo, hi);
+  double below = lo, above = hi;  // the bracket: h < 0 at below, h ≥ 0 at above
+  bool have_below = false, have_above = false;
+  for (int i = 0; i < kMaxNewtonSteps; ++i) {
+    const ValueSlope v = h(x);
+    if (std::isnan(v.value)) break;
+    if (v.value == 0.0) return x;
+    if (v.value < 0.0) { below = x; have_below = true; } else { above = x; have_above = true; }
+    double next = x - v.value / v.slope;
+    if (v.slope > 0.0 && settled(x, next)) return std::clamp(next, lo, hi);
+    if (!(v.slope > 0.0)) {
+      if (!(have_below && have_above)) break;
+      next = 0.5 * (below + above);
+    } else if (!have_below && next <= lo) {
+      const double end = h(lo).value;  // the step started above the root
+      if (std::isnan(end)) break;
+      if (end >= 0.0) return end == 0.0 ? std::optional<double>(lo) : std::nullopt;
+      below = lo;
+      have_below = true;
+      next = 0.5 * (below + above);
+    } else if (!have_above && next >= hi) {
+      const double end = h(hi).value;  // the step started below the root
+      if (std::isnan(end)) break;
+      if (end < 0.0) return std::nullopt;
+      above = hi;
+      have_above = true;
+      next = 0.5 * (below + above);
+    } else if (!(next > below || !have_below) || !(next < above || !have_above)) {
+      next = 0.5 * (below + above);
+    }
+    if (settled(x, next)) return std::clamp(next, lo, hi);
+    x = next;
+  }
+  return FindRisingRoot([&h](double t) { return h(t).value; }, lo, hi, guess, step, tolerance);
+}
+
 }  // namespace moist_air

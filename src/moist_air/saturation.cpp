@@ -43,40 +43,63 @@ constexpr EnhancementSet kIce = {  // ice, −100…0 °C
     {-1.07271e1, 7.61989e-2, -1.74771e-4, 2.46721e-6}};
 
 double Cubic(const std::array<double, 4>& c, double t) { return c[0] + t * (c[1] + t * (c[2] + t * c[3])); }
+double CubicSlope(const std::array<double, 4>& c, double t) { return c[1] + t * (2.0 * c[2] + t * 3.0 * c[3]); }
 
-// The lowest and highest temperature the boiling point is searched in, °C:
-// from the frozen side of the fitted range to far past the critical point of
-// any pressure the program is used at.
-constexpr double kBoilingSearchLow = -150.0;
-constexpr double kBoilingSearchHigh = 370.0;
+const EnhancementSet& SetFor(Phase phase, double t) {
+  return phase == Phase::Ice ? kIce : (t >= 0.0 ? kWaterAbove0 : kWaterBelow0);
+}
+
 constexpr double kBoilingTolerance = 1e-10;
 
 }  // namespace
 
-double SaturationPressureWater(double t) {
+double LnSaturationPressure(Phase phase, double t) {
   const double T = t + kKelvinOffset;
   const double inv = 1.0 / T;
-  const double poly = kWaterG[0] * inv * inv + kWaterG[1] * inv +
-                      (kWaterG[2] + T * (kWaterG[3] + T * (kWaterG[4] + T * (kWaterG[5] + T * kWaterG[6]))));
-  return std::exp(poly + kWaterG[7] * std::log(T));
+  if (phase == Phase::Ice)
+    return kIceK[0] * inv + (kIceK[1] + T * (kIceK[2] + T * (kIceK[3] + T * kIceK[4]))) + kIceK[5] * std::log(T);
+  return kWaterG[0] * inv * inv + kWaterG[1] * inv +
+         (kWaterG[2] + T * (kWaterG[3] + T * (kWaterG[4] + T * (kWaterG[5] + T * kWaterG[6])))) +
+         kWaterG[7] * std::log(T);
 }
 
-double SaturationPressureIce(double t) {
+double LnSaturationPressureSlope(Phase phase, double t) {
   const double T = t + kKelvinOffset;
-  const double poly = kIceK[0] / T + (kIceK[1] + T * (kIceK[2] + T * (kIceK[3] + T * kIceK[4])));
-  return std::exp(poly + kIceK[5] * std::log(T));
+  const double inv = 1.0 / T;
+  if (phase == Phase::Ice)
+    return -kIceK[0] * inv * inv + kIceK[2] + T * (2.0 * kIceK[3] + T * 3.0 * kIceK[4]) + kIceK[5] * inv;
+  return -2.0 * kWaterG[0] * inv * inv * inv - kWaterG[1] * inv * inv + kWaterG[3] +
+         T * (2.0 * kWaterG[4] + T * (3.0 * kWaterG[5] + T * 4.0 * kWaterG[6])) + kWaterG[7] * inv;
 }
 
-double SaturationPressure(Phase phase, double t) {
-  return phase == Phase::Water ? SaturationPressureWater(t) : SaturationPressureIce(t);
-}
+double SaturationPressureWater(double t) { return std::exp(LnSaturationPressure(Phase::Water, t)); }
+
+double SaturationPressureIce(double t) { return std::exp(LnSaturationPressure(Phase::Ice, t)); }
+
+double SaturationPressure(Phase phase, double t) { return std::exp(LnSaturationPressure(phase, t)); }
 
 double EnhancementFactor(Phase phase, double t, double p) {
-  const EnhancementSet& set = phase == Phase::Ice ? kIce : (t >= 0.0 ? kWaterAbove0 : kWaterBelow0);
-  const double es = SaturationPressure(phase, t);
+  return EnhancementFactorGiven(phase, t, p, SaturationPressure(phase, t));
+}
+
+double EnhancementFactorGiven(Phase phase, double t, double p, double es) {
+  return std::exp(LnEnhancementFactorGiven(phase, t, p, es));
+}
+
+double LnEnhancementFactorGiven(Phase phase, double t, double p, double es) {
+  const EnhancementSet& set = SetFor(phase, t);
   const double alpha = Cubic(set.a, t);
   const double beta = std::exp(Cubic(set.b, t));
-  return std::exp(alpha * (1.0 - es / p) + beta * (p / es - 1.0));
+  return alpha * (1.0 - es / p) + beta * (p / es - 1.0);
+}
+
+double LnEnhancementFactorSlope(Phase phase, double t, double p, double es, double ln_es_slope) {
+  const EnhancementSet& set = SetFor(phase, t);
+  const double alpha = Cubic(set.a, t);
+  const double beta = std::exp(Cubic(set.b, t));
+  // d/dt of α(1 − e_s/P) + β(P/e_s − 1), with de_s/dt = e_s·d ln e_s/dt.
+  return CubicSlope(set.a, t) * (1.0 - es / p) - alpha * es * ln_es_slope / p +
+         beta * CubicSlope(set.b, t) * (p / es - 1.0) - beta * p / es * ln_es_slope;
 }
 
 double BoilingPoint(double p) {
@@ -84,7 +107,7 @@ double BoilingPoint(double p) {
   // ln e_w rises with t over the whole search range.
   const double target = std::log(p);
   const auto g = [target](double t) { return std::log(SaturationPressureWater(t)) - target; };
-  return FindRoot(g, kBoilingSearchLow, kBoilingSearchHigh, kBoilingTolerance).value_or(std::nan(""));
+  return FindRoot(g, kSearchLow, kSearchHigh, kBoilingTolerance).value_or(std::nan(""));
 }
 
 }  // namespace moist_air

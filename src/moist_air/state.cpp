@@ -49,7 +49,8 @@ void FillSaturation(State& s, const Model& model) {
   const double t = s.temperature, p = s.pressure;
   s.saturation_vapour_pressure = SaturationPressureWater(t);
   s.saturation_vapour_pressure_ice = t <= kTriplePoint ? SaturationPressureIce(t) : kNaN;
-  s.enhancement_factor = model.enhancement ? EnhancementFactor(Phase::Water, t, p) : 1.0;
+  s.enhancement_factor =
+      model.enhancement ? EnhancementFactorGiven(Phase::Water, t, p, s.saturation_vapour_pressure) : 1.0;
   if (!(t >= kFittedLow && t <= kFittedHigh)) s.warnings |= kTemperatureOutOfRange;
   if (p > kEnhancementFittedPressure || p < s.saturation_vapour_pressure) s.warnings |= kEnhancementFactorExtrapolated;
 }
@@ -89,16 +90,21 @@ void FillHumidity(State& s, double x, const Model& model) {
   s.ppmw = kMillion * q;
   if (s.gas != Gas::Air) return;
   s.enthalpy = EnthalpyOf(t, w);
-  s.wet_bulb = WetBulb(t, w, p, model);
+  s.wet_bulb = WetBulb(t, w, p, model, s.dew_point);
   if (s.wet_bulb > t + kTemperatureMargin) s.warnings |= kWetBulbAboveTemperature;
 }
 
-}  // namespace
-
-State FromMoleFractionWith(double t, double p, double x, Gas gas, const Model& model) {
+// A state of t and p with the quantities that need no humidity; NaN
+// quantities when t and p cannot carry one.
+State Prepared(double t, double p, Gas gas, const Model& model) {
   State s = Empty(t, p, gas, InvalidConditions(t, p));
-  if (s.warnings & ~kNotAir) return s;
-  FillSaturation(s, model);
+  if (!(s.warnings & ~kNotAir)) FillSaturation(s, model);
+  return s;
+}
+
+// The humidity of mole fraction x added to a prepared state.
+void Finish(State& s, double x, const Model& model) {
+  if (InvalidConditions(s.temperature, s.pressure)) return;
   if (x < 0.0) {
     s.warnings |= kNoWaterVapour;  // less than no water: no state
   } else if (std::isinf(x)) {
@@ -109,14 +115,21 @@ State FromMoleFractionWith(double t, double p, double x, Gas gas, const Model& m
   // A quantity too large for a double does not exist as a number either.
   for (const QuantityInfo& q : kQuantities)
     if (std::isinf(s.*q.member)) s.*q.member = kNaN;
+}
+
+}  // namespace
+
+State FromMoleFractionWith(double t, double p, double x, Gas gas, const Model& model) {
+  State s = Prepared(t, p, gas, model);
+  Finish(s, x, model);
   return s;
 }
 
 State SolveWith(const StateInput& in, const Model& model) {
-  const std::uint32_t invalid = InvalidConditions(in.temperature, in.pressure);
-  if (invalid) return Empty(in.temperature, in.pressure, in.gas, invalid);
-  const GivenFraction given = MoleFractionOf(in, model);
-  State s = FromMoleFractionWith(in.temperature, in.pressure, given.x, in.gas, model);
+  State s = Prepared(in.temperature, in.pressure, in.gas, model);
+  if (InvalidConditions(in.temperature, in.pressure)) return s;
+  const GivenFraction given = MoleFractionOf(in, model, s.enhancement_factor * s.saturation_vapour_pressure);
+  Finish(s, given.x, model);
   s.warnings |= given.warnings;
   return s;
 }

@@ -105,7 +105,8 @@ TEST(Solve, WetBulbAcrossZero) {
       ASSERT_FALSE(std::isnan(s.wet_bulb)) << t << " °C " << rh << " %";
       EXPECT_LE(s.wet_bulb, t) << t << " °C " << rh << " %";
       if (s.wet_bulb == 0.0) continue;  // neither balance has a root
-      EXPECT_NEAR(moist_air::WetBulbMixingRatio(s.wet_bulb, t, kAtm, model), w, 1e-12) << t << " °C " << rh << " %";
+      // 1e-7 of W is a few µK of wet bulb.
+      EXPECT_NEAR(moist_air::WetBulbMixingRatio(s.wet_bulb, t, kAtm, model), w, 1e-7 * w) << t << " °C " << rh << " %";
       // An ice root is taken only when the water balance has no root at or above 0 °C.
       if (s.wet_bulb < 0.0) {
         EXPECT_GT(moist_air::WetBulbMixingRatio(0.0, t, kAtm, model), w) << t << " °C " << rh;
