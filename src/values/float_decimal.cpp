@@ -2,8 +2,12 @@
 
 // fmt is used header-only, and only in this file.
 #define FMT_HEADER_ONLY
+// Digits only: no locale is consulted.
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
+
+#include <cstring>
 
 namespace values {
 
@@ -12,8 +16,15 @@ Decimal ShortestDecimal(double m) {
   return {d.significand, d.exponent};
 }
 
-char* WriteSeventeenDigits(double m, char* out) {
-  return fmt::format_to_n(out, kSeventeenDigitCapacity, FMT_STRING("{:.16e}"), m).out;
+int SeventeenDigits(double m, char* digits) {
+  // fmt's own digit generation, without its format-string machinery.
+  fmt::detail::float_specs specs{};
+  specs.format = fmt::detail::float_format::exp;
+  specs.showpoint = true;  // keep trailing zeros: always 17 digits
+  fmt::memory_buffer buffer;
+  const int lastExponent = fmt::detail::format_float(m, kSeventeenDigits, specs, buffer);
+  std::memcpy(digits, buffer.data(), kSeventeenDigits);
+  return lastExponent + kSeventeenDigits - 1;
 }
 
 double ReadDecimal(const char* begin, const char* end) {

@@ -21,12 +21,11 @@ struct Decimal {
 /// trailing zeros in its significand; of several equally short, the nearest.
 Decimal ShortestDecimal(double m);
 
-/// Writes `m` (positive and finite) in scientific form with 17 significant
-/// digits, correctly rounded: "d.dddddddddddddddde+XX" (at least two exponent
-/// digits). `out` must hold kSeventeenDigitCapacity bytes; returns the end of
-/// the text (not terminated).
-char* WriteSeventeenDigits(double m, char* out);
-inline constexpr std::size_t kSeventeenDigitCapacity = 32;
+/// The 17 significant digits of `m` (positive and finite), correctly
+/// rounded, as the characters '0'…'9' in `digits` (kSeventeenDigits of them,
+/// not terminated); returns the decimal exponent of the first digit.
+inline constexpr int kSeventeenDigits = 17;
+int SeventeenDigits(double m, char* digits);
 
 /// Reads the ASCII decimal [begin, end): digits with at most one point (at
 /// least one digit) and an optional exponent "e±digits", no sign, no blanks.

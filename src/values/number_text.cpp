@@ -19,18 +19,6 @@ struct Digits {
   int exponent = 0;
 };
 
-// Reads a scientific text "d.ddde+XX" (WriteSeventeenDigits).
-void ReadScientific(const char* begin, const char* end, Digits& d) {
-  d.count = 0;
-  const char* p = begin;
-  for (; p != end && *p != 'e'; ++p)
-    if (*p != '.') d.digit[d.count++] = *p;
-  const bool negative = p[1] == '-';
-  int exponent = 0;
-  for (p += 2; p != end; ++p) exponent = exponent * 10 + (*p - '0');
-  d.exponent = negative ? -exponent : exponent;
-}
-
 // The digits of a shortest decimal.
 void ReadShortest(Decimal decimal, Digits& d) {
   char reversed[24];
@@ -57,8 +45,8 @@ Digits CutDigits(double m, int wanted) {
     if (d.count <= wanted) return d;
   }
 
-  char buffer[kSeventeenDigitCapacity];
-  ReadScientific(buffer, WriteSeventeenDigits(m, buffer), d);
+  d.exponent = SeventeenDigits(m, d.digit);
+  d.count = kSeventeenDigits;
   if (wanted >= d.count) {
     TrimZeros(d);
     return d;

@@ -16,18 +16,18 @@ struct WriteCase {
   double value;
   std::uint64_t significand;  // shortest digits
   int exponent;
-  const char* seventeen;      // 17 correctly rounded digits
+  const char* seventeen;      // 17 correctly rounded digits, then the exponent of the first
 };
 
 const WriteCase kWriteCases[] = {
-    {"one", 1.0, 1, 0, "1.0000000000000000e+00"},
-    {"one tenth is not exact", 0.1, 1, -1, "1.0000000000000001e-01"},
-    {"trailing zeros dropped", 1500.0, 15, 2, "1.5000000000000000e+03"},
-    {"largest double", Limits::max(), 17976931348623157, 292, "1.7976931348623157e+308"},
-    {"smallest normal", Limits::min(), 22250738585072014, -324, "2.2250738585072014e-308"},
-    {"smallest subnormal", Limits::denorm_min(), 5, -324, "4.9406564584124654e-324"},
-    {"2^53 + 2", 9007199254740994.0, 9007199254740994, 0, "9.0071992547409940e+15"},
-    {"a 17-digit shortest", 0.30000000000000004, 30000000000000004, -17, "3.0000000000000004e-01"},
+    {"one", 1.0, 1, 0, "10000000000000000e0"},
+    {"one tenth is not exact", 0.1, 1, -1, "10000000000000001e-1"},
+    {"trailing zeros dropped", 1500.0, 15, 2, "15000000000000000e3"},
+    {"largest double", Limits::max(), 17976931348623157, 292, "17976931348623157e308"},
+    {"smallest normal", Limits::min(), 22250738585072014, -324, "22250738585072014e-308"},
+    {"smallest subnormal", Limits::denorm_min(), 5, -324, "49406564584124654e-324"},
+    {"2^53 + 2", 9007199254740994.0, 9007199254740994, 0, "90071992547409940e15"},
+    {"a 17-digit shortest", 0.30000000000000004, 30000000000000004, -17, "30000000000000004e-1"},
 };
 
 TEST(FloatDecimal, ShortestAndSeventeenDigits) {
@@ -35,8 +35,9 @@ TEST(FloatDecimal, ShortestAndSeventeenDigits) {
     const Decimal d = ShortestDecimal(c.value);
     EXPECT_EQ(d.significand, c.significand) << c.name;
     EXPECT_EQ(d.exponent, c.exponent) << c.name;
-    char buffer[kSeventeenDigitCapacity];
-    EXPECT_EQ(std::string(buffer, WriteSeventeenDigits(c.value, buffer)), c.seventeen) << c.name;
+    char digits[kSeventeenDigits];
+    const int exponent = SeventeenDigits(c.value, digits);
+    EXPECT_EQ(std::string(digits, kSeventeenDigits) + "e" + std::to_string(exponent), c.seventeen) << c.name;
   }
 }
 
