@@ -15,6 +15,7 @@ if [[ "${1:-}" == "--test" ]]; then
     xvfb xauth x11-utils xdotool openbox wmctrl
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     dpkg-dev desktop-file-utils imagemagick
+    emscripten chromium chromium-driver python3-selenium
   )
 fi
 
