@@ -1,0 +1,90 @@
+#include "moist_air/saturation.h"
+
+#include <array>
+#include <cmath>
+
+#include "moist_air/constants.h"
+#include "moist_air/root.h"
+
+namespace moist_air {
+namespace {
+
+// Hardy, B. (1998): "ITS-90 formulations for vapor pressure, frostpoint
+// temperature, dewpoint temperature, and enhancement factors in the range
+// −100 to +100 °C", Proc. Third International Symposium on Humidity and
+// Moisture, London, NPL, pp. 214–222.
+//
+// Over water, equation (2): ln e_w = Σ_{i=0..6} g_i T^(i−2) + g_7 ln T.
+constexpr std::array<double, 8> kWaterG = {
+    -2.8365744e3, -6.028076559e3, 1.954263612e1, -2.737830188e-2,
+    1.6261698e-5, 7.0229056e-10,  -1.8680009e-13, 2.7150305,
+};
+// Over ice, equation (4): ln e_i = Σ_{i=0..4} k_i T^(i−1) + k_5 ln T.
+constexpr std::array<double, 6> kIceK = {
+    -5.8666426e3, 2.232870244e1, 1.39387003e-2, -3.4262402e-5, 2.7040955e-8, 6.7063522e-1,
+};
+
+// Greenspan, L. (1976), "Functional equations for the enhancement factors for
+// CO2-free moist air", J. Res. NBS 80A, 41–44, with the ITS-90 coefficients of
+// Hardy (1998), table 2:
+//   f = exp[α(1 − e_s/P) + β(P/e_s − 1)],  α = Σ A_i t^i,  β = exp(Σ B_i t^i).
+struct EnhancementSet {
+  std::array<double, 4> a;
+  std::array<double, 4> b;
+};
+constexpr EnhancementSet kWaterAbove0 = {  // water, 0…100 °C
+    {3.53624e-4, 2.93228e-5, 2.61474e-7, 8.57538e-9},
+    {-1.07588e1, 6.32529e-2, -2.53591e-4, 6.33784e-7}};
+constexpr EnhancementSet kWaterBelow0 = {  // water, −50…0 °C
+    {3.62183e-4, 2.60553e-5, 3.86501e-7, 3.82449e-9},
+    {-1.07604e1, 6.39725e-2, -2.63416e-4, 1.67254e-6}};
+constexpr EnhancementSet kIce = {  // ice, −100…0 °C
+    {3.64449e-4, 2.93631e-5, 4.88635e-7, 4.36543e-9},
+    {-1.07271e1, 7.61989e-2, -1.74771e-4, 2.46721e-6}};
+
+double Cubic(const std::array<double, 4>& c, double t) { return c[0] + t * (c[1] + t * (c[2] + t * c[3])); }
+
+// The lowest and highest temperature the boiling point is searched in, °C:
+// from the frozen side of the fitted range to far past the critical point of
+// any pressure the program is used at.
+constexpr double kBoilingSearchLow = -150.0;
+constexpr double kBoilingSearchHigh = 370.0;
+constexpr double kBoilingTolerance = 1e-10;
+
+}  // namespace
+
+double SaturationPressureWater(double t) {
+  const double T = t + kKelvinOffset;
+  const double inv = 1.0 / T;
+  const double poly = kWaterG[0] * inv * inv + kWaterG[1] * inv +
+                      (kWaterG[2] + T * (kWaterG[3] + T * (kWaterG[4] + T * (kWaterG[5] + T * kWaterG[6]))));
+  return std::exp(poly + kWaterG[7] * std::log(T));
+}
+
+double SaturationPressureIce(double t) {
+  const double T = t + kKelvinOffset;
+  const double poly = kIceK[0] / T + (kIceK[1] + T * (kIceK[2] + T * (kIceK[3] + T * kIceK[4])));
+  return std::exp(poly + kIceK[5] * std::log(T));
+}
+
+double SaturationPressure(Phase phase, double t) {
+  return phase == Phase::Water ? SaturationPressureWater(t) : SaturationPressureIce(t);
+}
+
+double EnhancementFactor(Phase phase, double t, double p) {
+  const EnhancementSet& set = phase == Phase::Ice ? kIce : (t >= 0.0 ? kWaterAbove0 : kWaterBelow0);
+  const double es = SaturationPressure(phase, t);
+  const double alpha = Cubic(set.a, t);
+  const double beta = std::exp(Cubic(set.b, t));
+  return std::exp(alpha * (1.0 - es / p) + beta * (p / es - 1.0));
+}
+
+double BoilingPoint(double p) {
+  if (!(p > 0.0) || !std::isfinite(p)) return std::nan("");
+  // ln e_w rises with t over the whole search range.
+  const double target = std::log(p);
+  const auto g = [target](double t) { return std::log(SaturationPressureWater(t)) - target; };
+  return FindRoot(g, kBoilingSearchLow, kBoilingSearchHigh, kBoilingTolerance).value_or(std::nan(""));
+}
+
+}  // namespace moist_air

@@ -1,0 +1,32 @@
+#pragma once
+// Saturation of water vapour over a plane surface of water or ice, and the
+// enhancement factor of water vapour in air. Temperatures in °C, pressures in
+// Pa. Outside their fitted ranges the formulas are extrapolated as written.
+
+namespace moist_air {
+
+/// The phase a saturation refers to.
+enum class Phase : unsigned char { Water, Ice };
+
+/// Saturation vapour pressure of pure water vapour over liquid water
+/// (supercooled below 0 °C), Pa. Fitted over −100…+100 °C.
+double SaturationPressureWater(double t);
+
+/// Saturation vapour pressure over ice, Pa. Fitted over −100…+0.01 °C.
+double SaturationPressureIce(double t);
+
+/// The saturation pressure of `phase` at t.
+double SaturationPressure(Phase phase, double t);
+
+/// The enhancement factor f(t, P) of water vapour in air over `phase`: the
+/// saturation vapour pressure in air at total pressure p is f·e_s(t).
+/// Water uses the 0…100 °C set from 0 °C up (extrapolated above 100 °C) and
+/// the −50…0 °C set below 0 °C (extrapolated below −50 °C); ice uses its
+/// −100…0 °C set everywhere.
+double EnhancementFactor(Phase phase, double t, double p);
+
+/// The temperature at which the saturation pressure over water equals p (the
+/// boiling point at p, where f = 1), °C; NaN when p is not positive.
+double BoilingPoint(double p);
+
+}  // namespace moist_air
