@@ -2,7 +2,8 @@
 # Installs what is missing, builds with tests and runs every test:
 # the unit and in-process GUI tests, the same tests in a sanitizer build,
 # each fuzz target for a short bounded time, and the end-to-end
-# checks of the real program under Xvfb.
+# checks of the real program under Xvfb, and the web page in headless
+# Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --test
@@ -28,6 +29,9 @@ if [[ -x scripts/e2e.sh ]]; then
   echo "== end-to-end checks under Xvfb"
   scripts/e2e.sh build/debug
 fi
+echo "== the web page in headless Chromium, against rorimet-convert"
+scripts/web_check.sh build/debug
+
 echo "== Debian package: contents, dependencies, desktop entry, installed program"
 scripts/package_check.sh build/release
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libjpeg62-turbo-dev nlohmann-json3-dev
+  qt6-base-dev libgl-dev libjpeg62-turbo-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
   fonts-arphic-uming fonts-noto-cjk qt6-qpa-plugins qt6-translations-l10n
 )
 if [[ "${1:-}" == "--test" ]]; then
@@ -15,6 +15,7 @@ if [[ "${1:-}" == "--test" ]]; then
     xvfb xauth x11-utils xdotool openbox wmctrl
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     dpkg-dev desktop-file-utils imagemagick
+    emscripten chromium chromium-driver python3-selenium
   )
 fi
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 
 namespace values::detail {
 namespace {
@@ -16,10 +17,8 @@ constexpr auto kPowersOfFive = [] {
   return powers;
 }();
 
-// 2^k for k within the normal range, built from its bits.
-double PowerOfTwo(int k) {
-  return std::bit_cast<double>(static_cast<std::uint64_t>(1023 + k) << 52);
-}
+// 2^k for k within the normal range: exact.
+double PowerOfTwo(int k) { return std::ldexp(1.0, k); }
 
 int BitLength(Wide n) {
   const auto high = static_cast<std::uint64_t>(n >> 64);

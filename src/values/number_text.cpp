@@ -1,11 +1,11 @@
 #include "values/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
+#include "values/float_decimal.h"
 #include "values/math_commands.h"
 
 namespace values {
@@ -19,15 +19,14 @@ struct Digits {
   int exponent = 0;
 };
 
-// Reads the output of to_chars in scientific form: "d.ddde+XX".
-void ReadScientific(const char* begin, const char* end, Digits& d) {
-  d.count = 0;
-  const char* p = begin;
-  for (; p != end && *p != 'e'; ++p)
-    if (*p != '.') d.digit[d.count++] = *p;
-  int exponent = 0;
-  std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
-  d.exponent = exponent;
+// The digits of a shortest decimal.
+void ReadShortest(Decimal decimal, Digits& d) {
+  char reversed[24];
+  int count = 0;
+  for (std::uint64_t s = decimal.significand; s != 0; s /= 10) reversed[count++] = static_cast<char>('0' + s % 10);
+  for (int i = 0; i < count; ++i) d.digit[i] = reversed[count - 1 - i];
+  d.count = count;
+  d.exponent = decimal.exponent + count - 1;
 }
 
 void TrimZeros(Digits& d) {
@@ -37,19 +36,17 @@ void TrimZeros(Digits& d) {
 // The digits of m cut to `wanted` significant digits.
 Digits CutDigits(double m, int wanted) {
   Digits d;
-  char buffer[64];
   // The shortest round-trip digits: when there are no more than `wanted` of
   // them, they are also what the 17-digit string cut to `wanted` gives, since
   // the two differ by far less than half a unit of the last kept digit. That
   // holds for normal values only: subnormals carry fewer bits.
   if (m >= std::numeric_limits<double>::min()) {
-    auto shortest = std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::scientific);
-    ReadScientific(buffer, shortest.ptr, d);
+    ReadShortest(ShortestDecimal(m), d);
     if (d.count <= wanted) return d;
   }
 
-  auto full = std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::scientific, 16);
-  ReadScientific(buffer, full.ptr, d);
+  d.exponent = SeventeenDigits(m, d.digit);
+  d.count = kSeventeenDigits;
   if (wanted >= d.count) {
     TrimZeros(d);
     return d;

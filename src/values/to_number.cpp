@@ -1,20 +1,19 @@
 #include "values/to_number.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
 
 #include "values/command_frame.h"
 #include "values/commands.h"
 #include "values/decimal_to_double.h"
+#include "values/float_decimal.h"
 #include "values/memory.h"
 
 // A number is found by one grammar (ScanNumber), whether the text is
 // zero-terminated or of known length, and converted exactly when it is short
-// (DecimalToDouble), else by the library.
+// (DecimalToDouble), else by the general reader (ReadDecimal).
 
 namespace values {
 namespace {
@@ -160,28 +159,17 @@ long SignificantDigits(const ScannedNumber& n) {
   return count;
 }
 
-// The decimal power of the first non-zero digit of an ASCII mantissa.
-long LeadingPower(const char* mantissa, const char* end) {
-  const char* point = std::find(mantissa, end, '.');
-  const char* first = mantissa;
-  while (first < end && (*first == '0' || *first == '.')) ++first;
-  if (first == end) return 0;
-  return first < point ? (point - first) - 1 : -(first - point);
-}
-
-// The ASCII number text [begin, end), its mantissa ending at mantissaEnd, by
-// the library; a result beyond the double range is a signed infinity or 0 by
-// the magnitude the text spells.
-double ConvertByLibrary(const char* begin, const char* mantissaEnd, const char* end, const ScannedNumber& n) {
-  double value = 0.0;
-  const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range)
-    value = (LeadingPower(begin, mantissaEnd) + n.exponent > 0) ? HUGE_VAL : 0.0;
+// The ASCII number text [begin, end) without its sign, by the general
+// reader; a magnitude beyond the double range reads as infinity, one below
+// it as 0.
+double ConvertGeneral(const char* begin, const char* end, const ScannedNumber& n) {
+  const double value = ReadDecimal(begin, end);
   return n.negative ? -value : value;
 }
 
-// A number that from_chars cannot read in place (full-width characters, the
-// letter d or D, a clamped exponent) is rewritten in ASCII first. Its buffer
+// A number that the general reader cannot read in place (full-width
+// characters, the letter d or D, a clamped exponent) is rewritten in ASCII
+// first. Its buffer
 // comes from the process heap; exhausting it is the fatal allocation error,
 // as for every other block of the program.
 double ConvertRewritten(const ScannedNumber& n) {
@@ -194,19 +182,18 @@ double ConvertRewritten(const ScannedNumber& n) {
     *at++ = static_cast<char>(f.ch);
     p += f.width;
   }
-  const char* const mantissaEnd = at;
   if (n.exponentLetter) {
     *at++ = 'e';
     at = std::to_chars(at, buffer + size, n.exponent).ptr;
   }
-  const double value = ConvertByLibrary(buffer, mantissaEnd, at, n);
+  const double value = ConvertGeneral(buffer, at, n);
   if (buffer != small) FreeBlock(buffer);
   return value;
 }
 
 // More than 19 significant digits, or a power of ten beyond the exact
-// conversions: the library reads the number, in place when it is plain ASCII
-// in the library's own grammar.
+// conversions: the general reader reads the number, in place when it is
+// plain ASCII in its own grammar.
 [[gnu::noinline]] double ConvertGenerally(const ScannedNumber& n) {
   bool ascii = true;
   for (const unsigned char* p = n.mantissa; p < n.end; ++p) ascii &= *p < 0x80;
@@ -214,8 +201,7 @@ double ConvertRewritten(const ScannedNumber& n) {
                        n.exponent != kExponentBeyondLimit && n.exponent != -kExponentBeyondLimit;
   if (!inPlace) return ConvertRewritten(n);
   const auto* text = reinterpret_cast<const char*>(n.mantissa);
-  return ConvertByLibrary(text, reinterpret_cast<const char*>(n.mantissaEnd), reinterpret_cast<const char*>(n.end),
-                          n);
+  return ConvertGeneral(text, reinterpret_cast<const char*>(n.end), n);
 }
 
 [[gnu::always_inline]] inline double ValueOf(const ScannedNumber& n) {
