@@ -281,7 +281,7 @@ int Converter::Run(ProgressBar& progress, unsigned threads) {
   ReadHeader();
   std::string problem = CheckHeaderText(reader_, encoding_);
   if (problem.empty()) problem = conversion_.FindInputs(reader_, encoding_);
-  if (problem.empty()) problem = FindResultColumn(header_, conversion_.ResultColumns(), job_.skipBad);
+  if (problem.empty()) problem = FindResultColumn(header_, conversion_.MarkColumns(), job_.skipBad);
   if (!problem.empty()) return Fail(problem);
 
   std::string header;

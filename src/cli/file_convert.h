@@ -78,6 +78,10 @@ class RecordConversion {
   /// The columns added after the input's, the last of them "warning" ("error"
   /// comes after them with --skip-bad).
   virtual const std::vector<std::string>& ResultColumns() const = 0;
+  /// The columns whose presence in an input shows that it is already an
+  /// output of rorimet-convert, which is refused: the result columns unless
+  /// said otherwise.
+  virtual const std::vector<std::string>& MarkColumns() const { return ResultColumns(); }
   /// Reads the inputs of a record (of the header's field count, every cell
   /// valid text) and sets `cells` to the texts of the result columns and
   /// `warned` to whether the record has warnings; or returns the problem
