@@ -291,4 +291,20 @@ TEST(StateCommand, NeverPrintsNanOrInf) {
   }
 }
 
+TEST(StateCommand, HelpNamesEveryOptionGasUnitAndWarning) {
+  const clitest::Run run = RunConvert({"state", "--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  std::vector<std::string> parts = {"--gauge", "--to-pressure", "--temperature-unit", "--pressure-unit", "--skip-bad",
+                                    "--threads", "--encoding", "--temperature-column", "--pressure-column"};
+  for (const moist_air::MeasureInfo& m : moist_air::kMeasures) parts.push_back("--" + std::string(m.option) + " ");
+  for (const moist_air::GasInfo& g : moist_air::kGases) parts.emplace_back(g.name);
+  for (const moist_air::PressureUnitInfo& u : moist_air::kPressureUnits) parts.emplace_back(u.word);
+  for (const moist_air::WarningInfo& w : moist_air::kWarnings) parts.emplace_back(w.code);
+  for (const moist_air::QuantityInfo& q : moist_air::kQuantities) parts.emplace_back(q.key);
+  for (const std::string& part : parts) EXPECT_NE(run.out.find(part), std::string::npos) << part;
+  const clitest::Run general = RunConvert({"--help"});
+  EXPECT_NE(general.out.find("rorimet-convert state"), std::string::npos);
+}
+
 }  // namespace
