@@ -291,6 +291,40 @@ TEST(StateCommand, NeverPrintsNanOrInf) {
   }
 }
 
+// The states other humidity tools have been reported to hang or fail on:
+// each gives its answer through the program, within the solver's 0.1 mK.
+TEST(StateCommand, HardStatesGiveTheirAnswers) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* key;
+    double expected;
+    std::vector<std::string> codes;
+  };
+  const Case cases[] = {
+      {"saturation: dew point", {"--temperature", "20", "--rh", "100"}, "dew_point", 20, {}},
+      {"saturation: wet bulb", {"--temperature", "20", "--rh", "100"}, "wet_bulb", 20, {}},
+      {"t = dew point", {"--temperature", "20", "--dew-point", "20"}, "relative_humidity", 100, {}},
+      {"wet bulb at 0 °C, saturated", {"--temperature", "0", "--wet-bulb", "0"}, "relative_humidity", 100, {}},
+      {"wet bulb of 0 °C air", {"--temperature", "0", "--rh", "100"}, "wet_bulb", 0, {}},
+      {"2 MPa", {"--temperature", "20", "--dew-point", "10", "--pressure", "2", "--pressure-unit", "MPa"}, "dew_point",
+       10, {}},
+      {"t = frost point", {"--temperature", "-10", "--frost-point", "-10"}, "relative_humidity_ice", 100, {}},
+  };
+  for (const Case& c : cases) {
+    const JsonValue json = StateJson(c.args);
+    ASSERT_EQ(json[c.key].kind, JsonValue::Kind::Number) << c.name;
+    EXPECT_NEAR(json[c.key].number, c.expected, c.expected == 100 ? 1e-6 : 1e-4) << c.name;
+    EXPECT_EQ(WarningCodes(json), c.codes) << c.name;
+  }
+  // Above 100 °C at 5 bar the wet bulb exists, between the dew point and t.
+  const JsonValue hot = StateJson({"--temperature", "150", "--rh", "30", "--pressure", "5", "--pressure-unit", "bar"});
+  ASSERT_EQ(hot["wet_bulb"].kind, JsonValue::Kind::Number);
+  EXPECT_GT(hot["wet_bulb"].number, 100);
+  EXPECT_GT(hot["wet_bulb"].number, hot["dew_point"].number);
+  EXPECT_LT(hot["wet_bulb"].number, 150);
+}
+
 TEST(StateCommand, HelpNamesEveryOptionGasUnitAndWarning) {
   const clitest::Run run = RunConvert({"state", "--help"});
   EXPECT_EQ(run.exitCode, 0);
