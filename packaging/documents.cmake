@@ -32,7 +32,7 @@ if(RORIMET_HELP2MAN)
     add_custom_command(
       OUTPUT ${rorimet_documents}/${program}.1.gz
       COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${rorimet_document_epoch}
-              ${RORIMET_HELP2MAN} --no-info --section=1 --name=${summary}
+              ${RORIMET_HELP2MAN} --no-info --locale=C.UTF-8 --section=1 --name=${summary}
               --output=${program}.1 $<TARGET_FILE:${program}>
       COMMAND ${RORIMET_GZIP} -9nf ${program}.1
       DEPENDS ${program}

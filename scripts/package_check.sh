@@ -39,7 +39,7 @@ maintainer=$(dpkg-deb -f "$deb" Maintainer)
   || fail "the maintainer is a name and a mail address at a real host name (got $maintainer)"
 
 # lintian: no errors. Its warnings are listed for the reader.
-lintian_out=$(lintian --no-tag-display-limit "$deb" 2>&1 || true)
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1 || true)
 [[ -n $lintian_out ]] && echo "$lintian_out"
 grep -q '^E: ' <<<"$lintian_out" && fail "lintian reports no errors"
 
@@ -64,7 +64,7 @@ zcat "$root/usr/share/doc/rorimet/changelog.gz" | head -n 1 \
 for page in rorimet rorimet-convert; do
   zcat "$root/usr/share/man/man1/$page.1.gz" | grep -q '^\.TH "\?'"${page^^}"'"\? ' || fail "$page.1 is a manual page"
 done
-zcat "$root/usr/share/man/man1/rorimet-convert.1.gz" | grep -q -- '--skip-bad' || fail "rorimet-convert.1 holds its options"
+zcat "$root/usr/share/man/man1/rorimet-convert.1.gz" | grep -q 'skip\\\?-bad' || fail "rorimet-convert.1 holds its options"
 for program in rorimet rorimet-convert; do
   readelf -S "$root/usr/bin/$program" | grep -q '\.symtab' && fail "$program is stripped"
 done

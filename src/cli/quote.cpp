@@ -39,8 +39,10 @@ std::string Quote(std::string_view text) {
     const std::size_t length = Utf8SequenceLength(text.substr(i));
     i += length == 0 || length == SIZE_MAX ? 1 : length;
   }
-  if (cut == text.size()) return "'" + std::string(text) + "'";
-  return "'" + std::string(text.substr(0, cut)) + "…' (" + std::to_string(text.size()) + " bytes)";
+  std::string out = "'";
+  out.append(text.substr(0, cut));
+  if (cut == text.size()) return out += '\'';
+  return out += "…' (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string EscapeLine(std::string_view line) {
