@@ -64,7 +64,12 @@ Process::Process(const Launch& launch) {
     const rlimit limit{static_cast<rlim_t>(launch.fileSizeLimit), static_cast<rlim_t>(launch.fileSizeLimit)};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  MoveTo(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+  if (!launch.errorPath.empty()) {
+    setsid();  // the terminal may become the controlling one
+    MoveTo(open(launch.errorPath.c_str(), O_WRONLY), STDERR_FILENO);
+  } else {
+    MoveTo(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+  }
   if (launch.closeOutput)
     close(STDOUT_FILENO);
   else if (launch.brokenPipeOutput)

@@ -23,6 +23,9 @@ struct Launch {
   bool closeOutput = false;
   /// Standard output a pipe whose reading end is already closed.
   bool brokenPipeOutput = false;
+  /// Standard error: `errorPath` opened for writing when set (a terminal's
+  /// device), else captured.
+  std::string errorPath{};
   /// Signals set to be ignored before the program starts.
   std::vector<int> ignoredSignals{};
   /// RLIMIT_FSIZE in bytes; 0 for none.
