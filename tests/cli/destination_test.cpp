@@ -221,11 +221,19 @@ TEST(Destination, NoPermissionIsRefusedBeforeAnyWork) {
   chmod(dir.Path("locked").c_str(), 0555);
   const std::string readOnly = dir.Write("read-only.csv", "old\n");
   chmod(readOnly.c_str(), 0444);
-  for (const std::string& out : {dir.Path("locked/new.csv"), kept, readOnly}) {
-    const clitest::Run run = RunConvert(FileArgs(out), Records(3));
-    EXPECT_EQ(run.exitCode, 2) << out;
-    EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  const struct {
+    std::string output;
+    std::string cause;
+  } cases[] = {
+      {dir.Path("locked/new.csv"), "Permission denied"},
+      {kept, "Permission denied in its folder (the file itself is writable, but the result is made beside it under a "
+             "temporary name first)"},
+      {readOnly, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    const clitest::Run run = RunConvert(FileArgs(c.output), Records(3));
+    EXPECT_EQ(run.exitCode, 2) << c.output;
+    EXPECT_EQ(run.err, "rorimet-convert: cannot write '" + c.output + "': " + c.cause + "\n");
   }
   EXPECT_EQ(ReadFile(kept), "old\n");
   EXPECT_EQ(ReadFile(readOnly), "old\n");
