@@ -56,9 +56,14 @@ struct stat Stat(const std::string& path) {
   return st;
 }
 
-// A character device node in the scratch folder (only root may make one).
+// A character device node in the scratch folder (only root may make one,
+// and only where the file system allows devices to be opened).
 bool MakeDevice(const std::string& path, unsigned major, unsigned minor) {
-  return mknod(path.c_str(), S_IFCHR | 0666, makedev(major, minor)) == 0;
+  if (mknod(path.c_str(), S_IFCHR | 0666, makedev(major, minor)) != 0) return false;
+  const int fd = open(path.c_str(), O_WRONLY);
+  if (fd >= 0) return close(fd), true;
+  unlink(path.c_str());
+  return false;
 }
 
 TEST(Destination, ReplacedFileKeepsModeOwnerAndHardLinks) {
@@ -145,7 +150,8 @@ TEST(Destination, FifoIsWrittenDirectly) {
 TEST(Destination, DevicesAreWrittenDirectly) {
   const TempDir dir;
   const std::string null = dir.Path("null"), full = dir.Path("full");
-  if (!MakeDevice(null, 1, 3) || !MakeDevice(full, 1, 7)) GTEST_SKIP() << "device nodes need root";
+  if (!MakeDevice(null, 1, 3) || !MakeDevice(full, 1, 7))
+    GTEST_SKIP() << "device nodes need root and a file system that allows them";
   const std::string input = Records(5);
   const mode_t mode = Stat(null).st_mode;
   clitest::Run run = RunConvert(FileArgs(null), input);
@@ -258,7 +264,7 @@ TEST(Destination, LongestValidNameIsWritten) {
 TEST(Destination, FailedWriteStopsTheRun) {
   const TempDir dir;
   const std::string full = dir.Path("full"), fifo = dir.Path("input");
-  if (!MakeDevice(full, 1, 7)) GTEST_SKIP() << "device nodes need root";
+  if (!MakeDevice(full, 1, 7)) GTEST_SKIP() << "device nodes need root and a file system that allows them";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   Process p(Launch{.args = FileArgs(full), .inputPath = fifo});
   const int writer = open(fifo.c_str(), O_WRONLY);
