@@ -42,7 +42,10 @@ std::string Quote(std::string_view text) {
   std::string out = "'";
   out.append(text.substr(0, cut));
   if (cut == text.size()) return out += '\'';
-  return out += "…' (" + std::to_string(text.size()) + " bytes)";
+  out += "…' (";
+  out += std::to_string(text.size());
+  out += " bytes)";
+  return out;
 }
 
 std::string EscapeLine(std::string_view line) {
