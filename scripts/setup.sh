@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
   fonts-arphic-uming fonts-noto-cjk qt6-qpa-plugins qt6-translations-l10n
+  help2man
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
@@ -14,7 +15,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool openbox wmctrl
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    dpkg-dev desktop-file-utils imagemagick
+    dpkg-dev desktop-file-utils imagemagick lintian
     emscripten chromium chromium-driver python3-selenium
   )
 fi
