@@ -65,6 +65,13 @@ std::string_view KindName(moist_air::UnitKind kind) {
   return moist_air::UnitSpelling(kind, moist_air::TemperatureUnit::Celsius, moist_air::PressureUnit::Pa);
 }
 
+/// The quantity key of the state member a measure gives back.
+std::string_view KeyOf(double moist_air::State::*member) {
+  for (const moist_air::QuantityInfo& q : moist_air::kQuantities)
+    if (q.member == member) return q.key;
+  return {};
+}
+
 template <class Table, class Write>
 void AppendList(std::string& out, std::string_view key, const Table& table, Write write) {
   AppendKey(out, key);
@@ -148,7 +155,8 @@ EMSCRIPTEN_KEEPALIVE const char* rorimet_state(const char* temperature, const ch
   return web::gStateAnswer.c_str();
 }
 
-/// The lists of the moist-air calculator: measures ({option, unit}, the unit
+/// The lists of the moist-air calculator: measures ({option, key, unit}:
+/// the quantity key it gives back, and the unit
 /// "temperature", "pressure" or a fixed spelling), gases ({name}),
 /// temperature and pressure units ({word, spelling}), the quantities
 /// ({key, unit} as for measures) and the warnings ({code, text}), in the
@@ -158,6 +166,7 @@ EMSCRIPTEN_KEEPALIVE const char* rorimet_state_names() {
   out = "{";
   web::AppendList(out, "measures", moist_air::kMeasures, [&](const moist_air::MeasureInfo& m) {
     web::AppendPair(out, "option", m.option);
+    web::AppendPair(out, "key", web::KeyOf(m.member));
     web::AppendPair(out, "unit", web::KindName(m.unit), false);
   });
   out += ',';
