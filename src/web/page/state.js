@@ -60,7 +60,7 @@ window.Rorimet.panels.push(function statePanel() {
         () => title.textContent + " " + captionText());
       R.onLanguage(() => { caption.textContent = captionText(); });
       group.rows.push({ key: q.key, output, unit });
-      list.append(R.element("div", { class: "row" }, [caption, output, unit, copies]));
+      list.append(R.element("div", { class: "row" }, [caption, copies, output, unit]));
     }
     group.warnings = R.element("ul", { id: group.prefix + "warnings", class: "warnings" });
     group.section = R.element("section", { class: "group", "aria-labelledby": title.id },
