@@ -210,11 +210,11 @@ def compare_state(checker, what, shown, wanted, prefix):
         expected = "" if expected is None else expected
         if got != expected:
             try:
-                close = abs(float(got) - float(expected)) <= 1e-12 * abs(float(expected))
-            except ValueError:
-                close = False
-            if close:
-                checker.near.append(f"{what}: {key} page {got} command line {expected}")
+                relative = abs(float(got) - float(expected)) / abs(float(expected))
+            except (ValueError, ZeroDivisionError):
+                relative = None
+            if relative is not None and relative <= 1e-12:
+                checker.near.append(f"{what}: {key} page {got} command line {expected} (relative {relative:.1e})")
             else:
                 checker.expect(f"{what}: {key}", got, expected)
         checker.expect(f"{what}: unit of {key}", shown["units"][key], wanted["units"][key])
@@ -309,6 +309,8 @@ def focus_order(driver, start, count):
 
 def check_keyboard(driver, checker, base):
     driver.get(base + "#humidity")
+    # A fresh document: Tab starts from the top, not after the last focus.
+    driver.refresh()
     web_browser.wait_ready(driver)
     # In a group of radio boxes Tab reaches the checked one.
     checked = driver.execute_script("return document.querySelector('[name=direction]:checked').id")
