@@ -66,12 +66,16 @@ STATES = [
     ("vapour pressure above the total", "90", "C", "vapour-pressure", "50000", "40000", "Pa", False, "air", ""),
     ("beyond the formulas' temperatures, above 2 MPa", "150", "C", "rh", "10", "3", "MPa", False, "air", "0.2"),
     ("full-width digits", "２０", "C", "dew-point", "－５．５", "", "bar", False, "air", "１０"),
+    ("gauge with no pressure typed is the standard atmosphere", "20", "C", "rh", "50", "", "bar", True, "air", ""),
+    ("zero pressure: no state, nulls and a warning", "20", "C", "rh", "50", "0", "Pa", False, "air", ""),
 ]
 # Inputs that give no state: the field the page marks and the command
 # line's refusal (exit status 2).
 STATE_ERRORS = [
     ("temperature that is no number", {"state-temperature": "20abc"}, "state-temperature", "not_a_number"),
     ("value with a comma", {"state-value": "1,5"}, "state-value", "not_a_number"),
+    ("a full-width percent sign after the value", {"state-value": "５０％"}, "state-value", "not_a_number"),
+    ("a character GBK does not hold", {"state-value": "5\u20ac"}, "state-value", "not_a_number"),
     ("to-pressure that is no number", {"state-to-pressure": "x"}, "state-to-pressure", "not_a_number"),
     ("wet bulb of another gas", {"measure": "wet-bulb", "gas": "nitrogen"}, "state-measure", "air_only"),
 ]
