@@ -75,7 +75,7 @@ STATE_ERRORS = [
     ("temperature that is no number", {"state-temperature": "20abc"}, "state-temperature", "not_a_number"),
     ("value with a comma", {"state-value": "1,5"}, "state-value", "not_a_number"),
     ("a full-width percent sign after the value", {"state-value": "５０％"}, "state-value", "not_a_number"),
-    ("a character GBK does not hold", {"state-value": "5\u20ac"}, "state-value", "not_a_number"),
+    ("a character GBK does not hold", {"state-value": "5\ud55c"}, "state-value", "not_a_number"),
     ("to-pressure that is no number", {"state-to-pressure": "x"}, "state-to-pressure", "not_a_number"),
     ("wet bulb of another gas", {"measure": "wet-bulb", "gas": "nitrogen"}, "state-measure", "air_only"),
 ]

@@ -36,7 +36,8 @@ EM_JS(char*, EncodeGbkInBrowser, (const char* utf8, int length, int* size), {
       continue;
     }
     if (!Module.gbkPairs) {
-      const pairs = new Map();
+      // The euro sign is the one byte 0x80, as in the C library's GBK.
+      const pairs = new Map([[8364, 128]]);
       const decoder = new TextDecoder("gbk");
       for (let first = 129; first <= 254; ++first) {
         for (let second = 64; second <= 254; ++second) {
@@ -52,6 +53,7 @@ EM_JS(char*, EncodeGbkInBrowser, (const char* utf8, int length, int* size), {
     if (code >= 55296 && code <= 56319 && i + 1 < text.length) ++i;
     const pair = Module.gbkPairs.get(code);
     if (pair === undefined) bytes.push(63);
+    else if (pair < 256) bytes.push(pair);
     else bytes.push(pair >> 8, pair & 255);
   }
   const out = _malloc(bytes.length + 1);
