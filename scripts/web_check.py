@@ -363,6 +363,26 @@ def check_language(driver, checker, base):
     driver.find_element(By.ID, "language").click()
 
 
+def check_narrow(driver, checker, base):
+    """At 360 CSS pixels, the narrowest phone the page is laid out for, no
+    tab is wider than the screen, with its results written."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 360, "height": 800, "deviceScaleFactor": 1, "mobile": True})
+    try:
+        for fragment, button in [("humidity", "compute"), ("pressure-page", "convert-atm"),
+                                 ("moist-air", "state-compute")]:
+            driver.get(base + "#" + fragment)
+            driver.refresh()
+            web_browser.wait_ready(driver)
+            if fragment == "moist-air":
+                set_state_inputs(driver, *STATES[0][1:])
+            driver.find_element(By.ID, button).click()
+            width = driver.execute_script("return document.documentElement.scrollWidth")
+            checker.expect(f"width of #{fragment} at 360 px", width <= 360, True)
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 def check_requests(driver, checker, where, origin):
     urls = web_browser.requested_urls(driver, origin)
     outside = [u for u in urls if not (u.startswith(origin) or u.startswith("data:"))]
@@ -383,6 +403,7 @@ def run(base, origin, where, checker):
         check_state_english(driver, checker, base)
         check_keyboard(driver, checker, base)
         check_language(driver, checker, base)
+        check_narrow(driver, checker, base)
         check_requests(driver, checker, where, origin)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         checker.expect(f"{where}: console errors", errors, [])
