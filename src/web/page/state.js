@@ -102,7 +102,7 @@ window.Rorimet.panels.push(function statePanel() {
     field.setAttribute("aria-invalid", "true");
     const label = field.labels.length ? field.labels[0].textContent : field.getAttribute("aria-label");
     error.textContent = shownError.code === "air_only" ? words().errors.air_only
-      : label + "：" + words().errors[shownError.code] + "\u201c" + field.value + "\u201d";
+      : label + words().errors.separator + words().errors[shownError.code] + "\u201c" + field.value + "\u201d";
   }
 
   /// One press of 计算 on this tab.

@@ -80,7 +80,7 @@ Rorimet.moistAir = {
       not_air: "增强因子按空气计算；焓和湿球温度只适用于空气",
       wet_bulb_above_temperature: "湿球温度高于干球温度",
       enthalpy_out_of_range: "焓低于干空气的焓：没有这样的状态" },
-    errors: { not_a_number: "不是数字：", too_many_digits: "位数太多，无法准确读取：",
+    errors: { separator: "：", not_a_number: "不是数字：", too_many_digits: "位数太多，无法准确读取：",
       unknown: "不在列表中：", air_only: "湿球温度和焓只能用于空气。" },
   },
   en: {
@@ -95,7 +95,7 @@ Rorimet.moistAir = {
     gases: { air: "Air", nitrogen: "Nitrogen", oxygen: "Oxygen", argon: "Argon", "carbon-dioxide": "Carbon dioxide",
       sf6: "Sulphur hexafluoride (SF₆)", methane: "Methane", hydrogen: "Hydrogen" },
     warnings: {},
-    errors: { not_a_number: "Not a number: ", too_many_digits: "Too many digits to read exactly: ",
+    errors: { separator: ": ", not_a_number: "Not a number: ", too_many_digits: "Too many digits to read exactly: ",
       unknown: "Not in the list: ", air_only: "Wet bulb and enthalpy are for air only." },
   },
 };
