@@ -125,10 +125,12 @@ window.Rorimet.panels.push(function statePanel() {
     }
     shown = answer;
     showState();
+    // Said: the dew point and the relative humidity, then the warnings.
+    const comma = R.language() === "zh" ? "，" : ", ";
     const said = ["dew_point", "relative_humidity"].map((key) =>
       quantityName(key) + " " + (answer[key] === null ? "—" : answer[key] + " " + answer.units[key]));
-    R.announce(R.t("computed") + " " + said.join("，") +
-      (answer.warnings.length ? "。" + R.t("warningsTitle") + "：" + answer.warnings.length : ""));
+    const warned = answer.warnings.map((w) => words().warnings[w.code] || w.text);
+    R.announce(R.t("computed") + " " + [said.join(comma), ...warned].join(R.language() === "zh" ? "。" : ". "));
   };
 
   R.onLanguage(() => {
