@@ -77,7 +77,11 @@ std::string StateHelpText() {
   }
   out += "QUANTITIES (table captions and keys):\n";
   for (std::size_t i = 0; i < moist_air::kQuantities.size(); ++i)
-    out += "      " + std::string(moist_air::kQuantities[i].key) + "  " + std::string(kQuantityCaptions[i]) + "\n";
+  {
+    const std::string_view key = moist_air::kQuantities[i].key;
+    out += "      " + std::string(key) + std::string(key.size() < 32 ? 32 - key.size() : 1, ' ') +
+           std::string(kQuantityCaptions[i]) + "\n";
+  }
   out += "UNIT (--pressure-unit):";
   for (const moist_air::PressureUnitInfo& u : moist_air::kPressureUnits) out += " " + std::string(u.word);
   out += "\nGAS (--gas):";
