@@ -14,7 +14,7 @@ import sys
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 import web_browser
 
@@ -268,6 +268,24 @@ def check_state_errors(driver, checker, where):
     checker.expect(f"{where}: error cleared", driver.find_element(By.ID, "state-error").is_displayed(), False)
 
 
+def check_state_copy(driver, checker, where):
+    """The copy buttons of a moist-air result copy its text, and with its
+    unit; the page says what it copied."""
+    set_state_inputs(driver, *STATES[0][1:])
+    driver.find_element(By.ID, "state-compute").click()
+    number = driver.find_element(By.ID, "state-at_pressure-dew_point").text
+    unit = driver.find_element(By.ID, "state-at_pressure-dew_point-unit").text
+    copies = driver.find_elements(By.CSS_SELECTOR, "#state-at_pressure-dew_point-caption + .copies button")
+    for button, wanted in zip(copies, [number, number + " " + unit]):
+        button.click()
+        WebDriverWait(driver, 5).until(lambda d: d.find_element(By.ID, "announce").get_attribute("textContent")
+                                       .startswith("已复制："))
+        checker.expect(f"{where}: copied", driver.find_element(By.ID, "announce").get_attribute("textContent"),
+                       "已复制：" + wanted)
+        driver.execute_script("document.getElementById('announce').textContent = ''")
+    checker.expect(f"{where}: two copy buttons", len(copies), 2)
+
+
 def check_state_english(driver, checker, base):
     """In English the warnings are the command line's own texts."""
     driver.get(base + "#moist-air")
@@ -400,6 +418,7 @@ def run(base, origin, where, checker):
         check_pressure_page(driver, checker, base)
         check_states(driver, checker, where)
         check_state_errors(driver, checker, where)
+        check_state_copy(driver, checker, where)
         check_state_english(driver, checker, base)
         check_keyboard(driver, checker, base)
         check_language(driver, checker, base)
