@@ -1,6 +1,6 @@
 """Screenshots of the web page's three tabs at 1280 and 390 CSS pixels wide,
-each after a typical use (a press of 计算, 1 atm converted, a moist-air
-state), whole pages. Run with Debian's interpreter:
+each after a typical use (a press of 计算, 1 atm converted, a compressed-air
+line let down to the atmosphere), whole pages. Run with Debian's interpreter:
     /usr/bin/python3 scripts/web_screenshots.py build/web/dist docs/screenshots"""
 
 import base64
@@ -8,6 +8,7 @@ import pathlib
 import sys
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select
 
 import web_browser
 
@@ -26,9 +27,16 @@ def use_pressure(driver):
 
 
 def use_state(driver):
-    button = driver.find_elements(By.ID, "state-compute")
-    if button:
-        button[0].click()
+    # A compressed-air line at 7 bar(g) with a pressure dew point of 3 °C,
+    # let down to the atmosphere.
+    Select(driver.find_element(By.ID, "state-measure")).select_by_value("dew-point")
+    driver.find_element(By.ID, "state-value").clear()
+    driver.find_element(By.ID, "state-value").send_keys("3")
+    driver.find_element(By.ID, "state-pressure").send_keys("7")
+    Select(driver.find_element(By.ID, "state-pressure-unit")).select_by_value("bar")
+    driver.find_element(By.ID, "state-gauge").click()
+    driver.find_element(By.ID, "state-to-pressure").send_keys("0")
+    driver.find_element(By.ID, "state-compute").click()
 
 
 TABS = [("humidity", "humidity", use_humidity), ("pressure", "pressure-page", use_pressure),

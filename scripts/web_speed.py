@@ -1,7 +1,7 @@
 """Speed of the web page in headless Chromium (run on demand, never as a
 test): from opening the page to the first usable 计算, against a blank page
-opened alternately in the same browser; and one press of 计算, from the click
-to the sixteen texts written. Prints medians.
+opened alternately in the same browser; one press of 计算, from the click
+to the sixteen texts written; and one press of the moist-air tab's 计算. Prints medians.
     /usr/bin/python3 scripts/web_speed.py build/web/dist [rounds]"""
 
 import pathlib
@@ -40,11 +40,27 @@ def main():
               button.click();
             }
             return (performance.now() - t0) / arguments[0];""", PRESSES) for _ in range(rounds)]
+        # The moist-air tab: from the click to every quantity of both
+        # states written, with the wet bulb solved each time.
+        driver.execute_script("location.hash = '#moist-air';"
+                              "document.getElementById('state-to-pressure').value = '800000';")
+        states = [driver.execute_script("""
+            const button = document.getElementById('state-compute');
+            const value = document.getElementById('state-value');
+            const t0 = performance.now();
+            for (let i = 0; i < arguments[0]; ++i) {
+              value.value = String(5 + i % 90);
+              button.click();
+            }
+            return (performance.now() - t0) / arguments[0];""", PRESSES) for _ in range(rounds)]
     page_ms, blank_ms = statistics.median(opened), statistics.median(blanks)
     print(f"open to first usable 计算: {page_ms:.1f} ms (blank page loaded: {blank_ms:.1f} ms; "
           f"difference {page_ms - blank_ms:.1f} ms; median of {rounds})")
     print(f"one press of 计算, click to 16 texts written: {statistics.median(batches) * 1000:.0f} µs "
           f"(median of {rounds} batches of {PRESSES} presses; slowest batch {max(batches) * 1000:.0f} µs)")
+    print(f"one press of the moist-air 计算 (RH 5…94 %, with a second pressure), click to both states written: "
+          f"{statistics.median(states) * 1000:.0f} µs (median of {rounds} batches of {PRESSES} presses; "
+          f"slowest batch {max(states) * 1000:.0f} µs)")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #include "cli/json.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "values/float_decimal.h"
 
 namespace cli {
 
@@ -29,9 +30,11 @@ void AppendJsonNumber(std::string& out, double value) {
     out += "null";
     return;
   }
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, end);
+  // The standard <charconv> text, written by the program's own digits so
+  // that the web page's module, whose library has no floating-point
+  // <charconv>, prints the same.
+  char buffer[values::kShortestTextSize];
+  out.append(buffer, values::ShortestText(value, buffer));
 }
 
 }  // namespace cli

@@ -27,6 +27,16 @@ Decimal ShortestDecimal(double m);
 inline constexpr int kSeventeenDigits = 17;
 int SeventeenDigits(double m, char* digits);
 
+/// Writes the shortest text that reads back as `value` into `out` (at least
+/// kShortestTextSize chars, not terminated) and returns its end: the text
+/// std::to_chars(first, last, value) writes, so the same in every build.
+/// Digits as ShortestDecimal; plain ("0.001", "1500") or scientific ("1e-07",
+/// "1.5e+20", two exponent digits at least), whichever is shorter, plain on
+/// a tie; "-" before a negative value, "-0" for negative zero, "inf", "-inf"
+/// and "nan" for the others.
+inline constexpr std::size_t kShortestTextSize = 32;
+char* ShortestText(double value, char* out);
+
 /// Reads the ASCII decimal [begin, end): digits with at most one point (at
 /// least one digit) and an optional exponent "e±digits", no sign, no blanks.
 /// The nearest double, ties to even; beyond the double range +infinity, below

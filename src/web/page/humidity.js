@@ -36,7 +36,7 @@ window.Rorimet.panels.push(function humidityPanel() {
       const copies = R.copyButtons(() => output.textContent, () => row.unit, () => title.textContent + " " + captionText());
       R.onLanguage(() => { caption.textContent = captionText(); });
       outputs.push(output);
-      list.append(R.element("div", { class: "row" }, [caption, output, unitText, copies]));
+      list.append(R.element("div", { class: "row" }, [caption, copies, output, unitText]));
     });
     R.onLanguage(() => {
       const name = R.language() === "zh" ? group.title : R.english.groups[group.key];
