@@ -181,8 +181,11 @@ py::dict ConvertCells(std::size_t rows, int measure, int direction, const py::tu
   {
     py::gil_scoped_release unlocked;
     RunSlices(rows, slices, [&](unsigned s, std::size_t begin, std::size_t end) {
-      SliceOut& slice = out[s];
+      // Filled here and moved into place at the end, so that no two
+      // threads write near each other's data in the loop.
+      SliceOut slice;
       slice.texts.resize(textColumns);
+      const auto done = [&] { out[s] = std::move(slice); };
       for (std::size_t i = begin; i < end; ++i) {
         humidity::PressInput in;
         in.measure = measure;
@@ -195,6 +198,7 @@ py::dict ConvertCells(std::size_t rows, int measure, int direction, const py::tu
           if (!skipBad) {
             slice.failedRow = i;
             slice.failure = std::move(problem);
+            done();
             return;
           }
           if (numbers) {
@@ -217,6 +221,7 @@ py::dict ConvertCells(std::size_t rows, int measure, int direction, const py::tu
         slice.texts[warningColumn].Append(cli::DescribeWarnings(cli::FindWarnings(in, press)));
         slice.texts[errorColumn].Append({});
       }
+      done();
     });
   }
 

@@ -79,13 +79,15 @@ py::dict Press(const Ints& measure, const Doubles& value, const Doubles& tempera
       py::gil_scoped_release unlocked;
       RunSlices(rows, slices, [&](unsigned s, std::size_t begin, std::size_t end) {
         for (SlicedColumn& c : results) c[s].Reserve(end - begin, (end - begin) * 10);
+        std::size_t nan = 0;  // counted here: a shared counter would bounce between cores
         for (std::size_t i = begin; i < end; ++i) {
           const humidity::PressInput in = columns.Row(i);
-          nanPerSlice[s] += HasNaN(in);
+          nan += HasNaN(in);
           const humidity::PressResult press = cli::RunPress(in);
           cli::VisitResultTexts(press, [&](std::size_t k, double, std::string_view text) { results[k][s].Append(text); });
           warnings[i] = cli::FindWarnings(in, press);
         }
+        nanPerSlice[s] = nan;
       });
     }
     for (std::size_t k = 0; k < cli::kResultCount; ++k) out[py::str(cli::ResultColumn(k))] = StringArray(results[k]);
@@ -102,14 +104,16 @@ py::dict Press(const Ints& measure, const Doubles& value, const Doubles& tempera
     {
       py::gil_scoped_release unlocked;
       RunSlices(rows, slices, [&](unsigned s, std::size_t begin, std::size_t end) {
+        std::size_t nan = 0;
         for (std::size_t i = begin; i < end; ++i) {
           const humidity::PressInput in = columns.Row(i);
-          nanPerSlice[s] += HasNaN(in);
+          nan += HasNaN(in);
           const humidity::PressResult press = cli::RunPress(in);
           for (std::size_t k = 0; k < cli::kResultCount; ++k)
             data[k][i] = cli::GroupOf(press, k).rows[k % humidity::kResultRowCount].value;
           warnings[i] = cli::FindWarnings(in, press);
         }
+        nanPerSlice[s] = nan;
       });
     }
     for (std::size_t k = 0; k < cli::kResultCount; ++k) out[py::str(cli::ResultColumn(k))] = results[k];
