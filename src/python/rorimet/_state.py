@@ -1,6 +1,7 @@
 """Moist-air states over arrays."""
 
 import math
+import warnings
 
 import numpy as np
 
@@ -51,7 +52,8 @@ def state(temperature=None, *, pressure=None, pressure_unit="Pa", gauge=False, t
     (per state a tuple of warning codes such as "supersaturated"; an object
     array of tuples for arrays) and with to_pressure "at_pressure", a dict of
     the same keys. A quantity that does not exist is NaN, with a warning
-    code; nothing raises for a state. Raises ValueError naming the argument
+    code; nothing raises for a state. A NaN in gives NaN out and a
+    RuntimeWarning. Raises ValueError naming the argument
     for an unknown word, a missing or doubled measure, numbers that are not
     numbers, or shapes that do not broadcast."""
     unknown = [k for k in measure if k not in _MEASURE_KEYWORDS]
@@ -75,6 +77,9 @@ def state(temperature=None, *, pressure=None, pressure_unit="Pa", gauge=False, t
     if to_pressure is not None:
         arrays["to_pressure"] = _args.numbers("to_pressure", to_pressure)
     shape, flat = _args.broadcast("state", arrays)
+    nan = [name for name, a in arrays.items() if a.dtype.kind == "f" and np.isnan(a).any()]
+    if nan:
+        warnings.warn(f"NaN in {', '.join(nan)}: the states that depend on it are NaN", RuntimeWarning, stacklevel=2)
     out = _core.state(flat["temperature"], flat.get("pressure"), flat[keyword], flat["gas"],
                       _MEASURE_KEYWORDS.index(keyword), tu, pu, bool(gauge), flat.get("to_pressure"),
                       math.prod(shape))
