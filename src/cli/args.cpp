@@ -6,6 +6,7 @@
 
 #include "cli/names.h"
 #include "cli/quote.h"
+#include "cli/state_args.h"
 #include "cli/strict_number.h"
 
 namespace cli {
@@ -54,12 +55,6 @@ constexpr std::array<Word<OutputFormat>, 3> kFormatWords = {{
 constexpr std::array<Word<EncodingChoice>, 3> kEncodingWords = {{
     {"auto", EncodingChoice::Auto, ""}, {"utf-8", EncodingChoice::Utf8, ""}, {"gbk", EncodingChoice::Gbk, ""}}};
 
-const OptionEntry* FindOption(std::string_view name) {
-  for (const OptionEntry& entry : kOptions)
-    if (entry.name == name) return &entry;
-  return nullptr;
-}
-
 std::string NameOf(Option option) {
   for (const OptionEntry& entry : kOptions)
     if (entry.option == option) return std::string(entry.name);
@@ -67,47 +62,19 @@ std::string NameOf(Option option) {
 }
 
 /// The command line sorted into option values and positional arguments.
-struct Gathered {
-  std::array<std::optional<std::string>, static_cast<std::size_t>(Option::Count)> values;
-  std::vector<std::string_view> positionals;
-  const std::optional<std::string>& operator[](Option o) const { return values[static_cast<std::size_t>(o)]; }
-  std::optional<std::string>& operator[](Option o) { return values[static_cast<std::size_t>(o)]; }
-  bool Has(Option o) const { return (*this)[o].has_value(); }
+struct Gathered : GatheredOptions {
+  Gathered() : GatheredOptions(static_cast<std::size_t>(Option::Count)) {}
+  const std::optional<std::string>& operator[](Option o) const {
+    return GatheredOptions::operator[](static_cast<std::size_t>(o));
+  }
+  bool Has(Option o) const { return GatheredOptions::Has(static_cast<std::size_t>(o)); }
 };
 
-bool LooksLikeOption(std::string_view arg) {
-  return arg.size() > 1 && arg[0] == '-' && !ReadStrictNumber(arg, TextEncoding::Utf8);
-}
-
 std::string Gather(std::span<const std::string_view> args, Gathered& out) {
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (optionsEnded || !LooksLikeOption(arg)) {
-      out.positionals.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    const std::size_t equals = arg.find('=');
-    const std::string_view name = arg.substr(0, equals);
-    const OptionEntry* entry = FindOption(name);
-    if (!entry) return "unknown option " + Quote(name);
-    if (out.Has(entry->option)) return "option " + std::string(name) + " is given more than once";
-    if (!entry->takesValue) {
-      if (equals != std::string_view::npos) return "option " + std::string(name) + " takes no value";
-      out[entry->option] = "";
-    } else if (equals != std::string_view::npos) {
-      out[entry->option] = std::string(arg.substr(equals + 1));
-    } else if (i + 1 < args.size()) {
-      out[entry->option] = std::string(args[++i]);
-    } else {
-      return "option " + std::string(name) + " needs a value";
-    }
-  }
-  return {};
+  std::vector<OptionSpec> specs;
+  for (const OptionEntry& entry : kOptions)
+    specs.push_back({entry.name, static_cast<std::size_t>(entry.option), entry.takesValue});
+  return GatherOptions(args, specs, out);
 }
 
 template <class Value, std::size_t N>
@@ -120,25 +87,13 @@ std::string ReadWord(const std::array<Word<Value>, N>& list, const Gathered& g, 
 }
 
 std::string ReadNumber(std::string_view what, std::string_view text, NumberArgument& out) {
-  const std::optional<double> v = ReadStrictNumber(text, TextEncoding::Utf8);
-  if (!v) return std::string(what) + ": " + Quote(text) + " " + WhyNotANumber(text, TextEncoding::Utf8);
-  out = {std::string(text), *v};
-  return {};
+  return ReadNumberArgument(what, text, out);
 }
 
 // Refuses every option of `scope` that was given.
 std::string Refuse(const Gathered& g, Scope scope, std::string_view why) {
   for (const OptionEntry& entry : kOptions)
     if (entry.scope == scope && g.Has(entry.option)) return std::string(entry.name) + " " + std::string(why);
-  return {};
-}
-
-// --threads: a whole number from 1 to kMaxThreads.
-std::string ReadThreads(std::string_view text, unsigned& out) {
-  const std::optional<double> v = ReadStrictNumber(text, TextEncoding::Utf8);
-  if (!v || !(*v >= 1 && *v <= kMaxThreads) || *v != std::floor(*v))
-    return "--threads: " + Quote(text) + " is not a whole number from 1 to " + std::to_string(kMaxThreads);
-  out = static_cast<unsigned>(*v);
   return {};
 }
 
@@ -210,6 +165,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   if (args.empty()) return {std::nullopt, "no command given (try --help)"};
   Gathered g;
   const std::string_view first = args[0];
+  if (first == "state") return ParseStateArguments(args.subspan(1));
   const bool isCommand = first == "humidity" || first == "pressure";
   std::string error = Gather(isCommand ? args.subspan(1) : args, g);
   if (!error.empty()) return {std::nullopt, error};
@@ -217,7 +173,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     request.command = g.Has(Option::Help) ? Command::Help : Command::Version;
     return {request, {}};
   }
-  if (!isCommand) return {std::nullopt, "unknown command " + Quote(first) + " (humidity or pressure; try --help)"};
+  if (!isCommand) return {std::nullopt, "unknown command " + Quote(first) + " (humidity, pressure or state; try --help)"};
 
   error = ReadWord(kFormatWords, g, Option::Format, request.format);
   if (error.empty() && g.Has(Option::Output)) {

@@ -89,10 +89,18 @@ std::string ListTexts(const std::vector<std::string_view>& fields, std::size_t f
 }
 
 std::string FindResultColumn(const std::vector<std::string>& header, bool skipBad) {
+  std::vector<std::string> results;
+  for (std::size_t i = 0; i < kResultCount; ++i) results.push_back(ResultColumn(i));
+  results.emplace_back(kWarningColumn);
+  return FindResultColumn(header, results, skipBad);
+}
+
+std::string FindResultColumn(const std::vector<std::string>& header, const std::vector<std::string>& results,
+                             bool skipBad) {
   for (const std::string& cell : header) {
     const std::string_view name = TrimBlanks(cell);
-    bool ours = name == kWarningColumn || (skipBad && name == kErrorColumn);
-    for (std::size_t i = 0; !ours && i < kResultCount; ++i) ours = name == ResultColumn(i);
+    bool ours = skipBad && name == kErrorColumn;
+    for (std::size_t i = 0; !ours && i < results.size(); ++i) ours = name == results[i];
     if (ours)
       return "the input already has the result column " + Quote(name) +
              " (is it an output of rorimet-convert? convert the original file)";
@@ -102,15 +110,17 @@ std::string FindResultColumn(const std::vector<std::string>& header, bool skipBa
 
 std::string FindColumns(const HumidityRequest& request, const CsvReader& reader, const EncodingGuess& encoding,
                         InputColumns& out) {
+  return FindNamedColumns({{request.measureColumn, out.measure},
+                           {request.temperatureColumn, out.temperature},
+                           {request.pressureColumn, out.pressure},
+                           {request.unitColumn, out.unit}},
+                          reader, encoding);
+}
+
+std::string FindNamedColumns(const std::vector<NamedColumn>& wanted, const CsvReader& reader,
+                             const EncodingGuess& encoding) {
   const TextEncoding enc = encoding.Current();
-  const struct {
-    const std::string& name;
-    std::size_t& column;
-  } wanted[] = {{request.measureColumn, out.measure},
-                {request.temperatureColumn, out.temperature},
-                {request.pressureColumn, out.pressure},
-                {request.unitColumn, out.unit}};
-  for (const auto& w : wanted) {
+  for (const NamedColumn& w : wanted) {
     if (w.name.empty()) continue;
     const std::string name = FromUtf8(w.name, enc);
     if (enc == TextEncoding::Gbk && values::GbkToUtf8(name) != w.name)

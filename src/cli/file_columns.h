@@ -47,6 +47,10 @@ std::string CheckHeaderText(const CsvReader& reader, const EncodingGuess& encodi
 /// ("warning" included, "error" with --skip-bad), as its own output does:
 /// then the error line naming it.
 std::string FindResultColumn(const std::vector<std::string>& header, bool skipBad);
+/// The same for a conversion whose result columns are `results` ("warning"
+/// among them).
+std::string FindResultColumn(const std::vector<std::string>& header, const std::vector<std::string>& results,
+                             bool skipBad);
 
 /// The texts of `fields` from `first` on, quoted for a message (the first
 /// kListedColumns of them).
@@ -60,6 +64,18 @@ struct InputColumns {
   std::size_t pressure = kFromCommandLine;
   std::size_t unit = kFromCommandLine;
 };
+
+/// A column an input comes from: its name as the user gave it (UTF-8; ""
+/// when the input comes from the command line), and where it was found.
+struct NamedColumn {
+  const std::string& name;
+  std::size_t& column;  // InputColumns::kFromCommandLine until found
+};
+
+/// Finds each named column in the header record of `reader`, as FindColumns
+/// does below; "" or the error line.
+std::string FindNamedColumns(const std::vector<NamedColumn>& wanted, const CsvReader& reader,
+                             const EncodingGuess& encoding);
 
 /// Finds the columns the request names in the header record of `reader`
 /// (a header cell matches when it equals the name with blanks around it

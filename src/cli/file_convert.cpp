@@ -35,36 +35,6 @@ constexpr std::size_t kBlockTextBytes = 1 << 18;
 
 std::string Records(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " record" : " records"); }
 
-/// Records as read, copied out of the reader so that a worker can convert
-/// them while the reader goes on.
-struct RecordBlock {
-  struct Record {
-    std::uint64_t line;
-    std::size_t firstField, fieldCount;
-    TextEncoding encoding;  // as known when the record was read
-  };
-  std::string text;               // every field, back to back
-  std::vector<std::size_t> ends;  // where each field ends in `text`
-  std::vector<Record> records;
-};
-
-/// One record of a block: the fields a press reads its inputs from.
-class RecordFields {
- public:
-  RecordFields(const RecordBlock& block, const RecordBlock::Record& record) : block_(block), record_(record) {}
-  std::size_t FieldCount() const { return record_.fieldCount; }
-  std::string_view Field(std::size_t i) const {
-    const std::size_t n = record_.firstField + i;
-    const std::size_t begin = n == 0 ? 0 : block_.ends[n - 1];
-    return std::string_view(block_.text).substr(begin, block_.ends[n] - begin);
-  }
-  TextEncoding Encoding() const { return record_.encoding; }
-
- private:
-  const RecordBlock& block_;
-  const RecordBlock::Record& record_;
-};
-
 /// A block's output records and what the writer reports of them.
 struct ConvertedBlock {
   std::string bytes;
@@ -75,12 +45,48 @@ struct ConvertedBlock {
   std::string failure;
 };
 
+// "column 'name': " for a message about a cell of `column` (UTF-8).
+std::string CellPlace(const RecordFields& fields, const std::vector<std::string>& header, std::size_t column) {
+  return ColumnPlace(ToUtf8(header[column], fields.Encoding()));
+}
+
+// A cell's text quoted for a message (UTF-8).
+std::string CellText(const RecordFields& fields, std::size_t column) {
+  return Quote(ToUtf8(fields.Field(column), fields.Encoding()));
+}
+
+/// The press of humidity --input: a measure, a temperature, a pressure and
+/// its unit from columns or the command line; the sixteen result texts.
+class PressConversion : public RecordConversion {
+ public:
+  explicit PressConversion(const HumidityRequest& request) : request_(request) {
+    for (std::size_t i = 0; i < kResultCount; ++i) resultColumns_.push_back(ResultColumn(i));
+    resultColumns_.emplace_back(kWarningColumn);
+  }
+  std::string FindInputs(const CsvReader& reader, const EncodingGuess& encoding) override {
+    return FindColumns(request_, reader, encoding, columns_);
+  }
+  const std::vector<std::string>& ResultColumns() const override { return resultColumns_; }
+  std::string Convert(const RecordFields& fields, const std::vector<std::string>& header,
+                      std::vector<std::string>& cells, bool& warned) const override;
+
+ private:
+  std::string ReadInputs(const RecordFields& fields, const std::vector<std::string>& header,
+                         humidity::PressInput& in) const;
+  std::string UnitAt(const RecordFields& fields, const std::vector<std::string>& header, std::size_t column,
+                     int& unit) const;
+
+  const HumidityRequest& request_;
+  InputColumns columns_;
+  std::vector<std::string> resultColumns_;
+};
+
 class Converter {
  public:
-  Converter(const HumidityRequest& request, CsvReader& reader, OutputFile& out, std::FILE* diagnostics,
-            std::string inputName)
-      : request_(request), reader_(reader), out_(out), diagnostics_(diagnostics), inputName_(std::move(inputName)),
-        encoding_(request.encoding) {}
+  Converter(const FileJob& job, RecordConversion& conversion, CsvReader& reader, OutputFile& out,
+            std::FILE* diagnostics, std::string inputName)
+      : job_(job), conversion_(conversion), reader_(reader), out_(out), diagnostics_(diagnostics),
+        inputName_(std::move(inputName)), encoding_(job.encoding) {}
 
   int Run(ProgressBar& progress, unsigned threads);
   /// The input was UTF-16 (in that order), read as UTF-8: written back so.
@@ -93,23 +99,20 @@ class Converter {
   void ReadHeader();
   bool ReadBlock(RecordBlock& block, ProgressBar& progress);
   ConvertedBlock Convert(const RecordBlock& block) const;
-  std::string ReadInputs(const RecordFields& fields, humidity::PressInput& in) const;
-  std::string NumberAt(const RecordFields& fields, std::size_t column, double& value) const;
-  std::string UnitAt(const RecordFields& fields, std::size_t column, int& unit) const;
+  std::string CheckRecord(const RecordFields& fields) const;
   void WriteHeader(CsvWriter& csv);
   void WriteInputFields(CsvWriter& csv, const RecordFields& fields) const;
-  bool WriteResults(CsvWriter& csv, const RecordFields& fields, const humidity::PressInput& in) const;
+  void WriteResults(CsvWriter& csv, const RecordFields& fields, const std::vector<std::string>& cells) const;
   void WriteBad(CsvWriter& csv, const RecordFields& fields, const std::string& problem) const;
-  std::string CellPlace(const RecordFields& fields, std::size_t column) const;
   int Fail(const std::string& line, std::uint64_t lineNumber = 0);
 
-  const HumidityRequest& request_;
+  const FileJob& job_;
+  RecordConversion& conversion_;
   CsvReader& reader_;
   OutputFile& out_;
   std::FILE* diagnostics_;
   std::string inputName_;
   EncodingGuess encoding_;
-  InputColumns columns_;
   std::vector<std::string> header_;
   bool readFailed_ = false;
   ProgressBar* progress_ = nullptr;
@@ -153,29 +156,14 @@ bool Converter::ReadBlock(RecordBlock& block, ProgressBar& progress) {
   return !block.records.empty();
 }
 
-// "column 'name': " for a message about a cell of `column` (UTF-8).
-std::string Converter::CellPlace(const RecordFields& fields, std::size_t column) const {
-  return ColumnPlace(ToUtf8(header_[column], fields.Encoding()));
-}
-
-// A cell's text quoted for a message (UTF-8).
-std::string CellText(const RecordFields& fields, std::size_t column) {
-  return Quote(ToUtf8(fields.Field(column), fields.Encoding()));
-}
-
-// "" with `value` set, or the reason (UTF-8).
-std::string Converter::NumberAt(const RecordFields& fields, std::size_t column, double& value) const {
-  const std::string why = ReadNumberCell(fields.Field(column), fields.Encoding(), value);
-  return why.empty() ? why : CellPlace(fields, column) + why;
-}
-
 // "" with `unit` set, or the reason (UTF-8).
-std::string Converter::UnitAt(const RecordFields& fields, std::size_t column, int& unit) const {
+std::string PressConversion::UnitAt(const RecordFields& fields, const std::vector<std::string>& header,
+                                    std::size_t column, int& unit) const {
   const std::string why = ReadUnitCell(fields.Field(column), fields.Encoding(), unit);
-  return why.empty() ? why : CellPlace(fields, column) + why;
+  return why.empty() ? why : CellPlace(fields, header, column) + why;
 }
 
-std::string Converter::ReadInputs(const RecordFields& fields, humidity::PressInput& in) const {
+std::string Converter::CheckRecord(const RecordFields& fields) const {
   if (fields.FieldCount() != header_.size()) {
     std::string problem =
         std::to_string(fields.FieldCount()) + " fields where the header has " + std::to_string(header_.size());
@@ -187,18 +175,39 @@ std::string Converter::ReadInputs(const RecordFields& fields, humidity::PressInp
   }
   for (std::size_t i = 0; i < fields.FieldCount(); ++i)
     if (!IsValidText(fields.Field(i), fields.Encoding()))
-      return CellPlace(fields, i) + CellText(fields, i) + " is not valid " + EncodingName(fields.Encoding());
+      return CellPlace(fields, header_, i) + CellText(fields, i) + " is not valid " + EncodingName(fields.Encoding());
+  return {};
+}
+
+std::string PressConversion::ReadInputs(const RecordFields& fields, const std::vector<std::string>& header,
+                                        humidity::PressInput& in) const {
   in.measure = static_cast<int>(request_.measure);
   in.direction = request_.direction;
   in.temperature = request_.temperature ? request_.temperature->value : 0;
   in.pressure = request_.pressure.value;
   in.pressureUnit = static_cast<int>(request_.unit);
   constexpr std::size_t kFixed = InputColumns::kFromCommandLine;
-  std::string problem = NumberAt(fields, columns_.measure, in.value);
-  if (problem.empty() && columns_.temperature != kFixed) problem = NumberAt(fields, columns_.temperature, in.temperature);
-  if (problem.empty() && columns_.pressure != kFixed) problem = NumberAt(fields, columns_.pressure, in.pressure);
-  if (problem.empty() && columns_.unit != kFixed) problem = UnitAt(fields, columns_.unit, in.pressureUnit);
+  std::string problem = NumberCell(fields, header, columns_.measure, in.value);
+  if (problem.empty() && columns_.temperature != kFixed)
+    problem = NumberCell(fields, header, columns_.temperature, in.temperature);
+  if (problem.empty() && columns_.pressure != kFixed)
+    problem = NumberCell(fields, header, columns_.pressure, in.pressure);
+  if (problem.empty() && columns_.unit != kFixed) problem = UnitAt(fields, header, columns_.unit, in.pressureUnit);
   return problem;
+}
+
+std::string PressConversion::Convert(const RecordFields& fields, const std::vector<std::string>& header,
+                                     std::vector<std::string>& cells, bool& warned) const {
+  humidity::PressInput in;
+  const std::string problem = ReadInputs(fields, header, in);
+  if (!problem.empty()) return problem;
+  const humidity::PressResult press = RunPress(in);
+  cells.resize(resultColumns_.size());
+  VisitResultTexts(press, [&](std::size_t index, double, std::string_view text) { cells[index].assign(text); });
+  const WarningSet warnings = FindWarnings(in, press);
+  cells[kResultCount] = warnings != 0 ? DescribeWarnings(warnings) : std::string();
+  warned = warnings != 0;
+  return {};
 }
 
 // The record's fields, as many as the header has (missing ones empty).
@@ -206,16 +215,11 @@ void Converter::WriteInputFields(CsvWriter& csv, const RecordFields& fields) con
   for (std::size_t i = 0; i < header_.size(); ++i) csv.Field(i < fields.FieldCount() ? fields.Field(i) : "");
 }
 
-// True when the record has warnings.
-bool Converter::WriteResults(CsvWriter& csv, const RecordFields& fields, const humidity::PressInput& in) const {
+void Converter::WriteResults(CsvWriter& csv, const RecordFields& fields, const std::vector<std::string>& cells) const {
   WriteInputFields(csv, fields);
-  const humidity::PressResult press = RunPress(in);
-  VisitResultTexts(press, [&](std::size_t, double, std::string_view text) { csv.PlainField(text); });
-  const WarningSet warnings = FindWarnings(in, press);
-  csv.Field(warnings != 0 ? DescribeWarnings(warnings) : std::string());
-  if (request_.skipBad) csv.Field("");
+  for (const std::string& cell : cells) csv.Field(cell);
+  if (job_.skipBad) csv.Field("");
   csv.EndRecord();
-  return warnings != 0;
 }
 
 // The input's byte-order mark and header, then the result columns.
@@ -223,15 +227,14 @@ void Converter::WriteHeader(CsvWriter& csv) {
   if (reader_.ByteOrderMark()) out_.Write(kByteOrderMark);
   if (utf16_) out_.Write(Utf16ByteOrderMark(*utf16_));
   for (const std::string& name : header_) csv.Field(name);
-  for (std::size_t i = 0; i < kResultCount; ++i) csv.Field(ResultColumn(i));
-  csv.Field(kWarningColumn);
-  if (request_.skipBad) csv.Field(kErrorColumn);
+  for (const std::string& name : conversion_.ResultColumns()) csv.Field(name);
+  if (job_.skipBad) csv.Field(kErrorColumn);
   csv.EndRecord();
 }
 
 void Converter::WriteBad(CsvWriter& csv, const RecordFields& fields, const std::string& problem) const {
   WriteInputFields(csv, fields);
-  for (std::size_t i = 0; i <= kResultCount; ++i) csv.Field("");  // the results and "warning"
+  for (std::size_t i = 0; i < conversion_.ResultColumns().size(); ++i) csv.Field("");  // the results and "warning"
   csv.Field(FromUtf8(problem, fields.Encoding()));
   csv.EndRecord();
 }
@@ -240,13 +243,16 @@ void Converter::WriteBad(CsvWriter& csv, const RecordFields& fields, const std::
 ConvertedBlock Converter::Convert(const RecordBlock& block) const {
   ConvertedBlock out;
   CsvWriter csv(out.bytes, reader_.Delimiter(), reader_.CrLf());
+  std::vector<std::string> cells;
   for (const RecordBlock::Record& record : block.records) {
     const RecordFields fields(block, record);
-    humidity::PressInput in;
-    const std::string problem = ReadInputs(fields, in);
+    bool warned = false;
+    std::string problem = CheckRecord(fields);
+    if (problem.empty()) problem = conversion_.Convert(fields, header_, cells, warned);
     if (problem.empty()) {
-      out.warnedRows += WriteResults(csv, fields, in) ? 1 : 0;
-    } else if (request_.skipBad) {
+      WriteResults(csv, fields, cells);
+      out.warnedRows += warned ? 1 : 0;
+    } else if (job_.skipBad) {
       ++out.badRows;
       WriteBad(csv, fields, problem);
     } else {
@@ -266,8 +272,8 @@ int Converter::Run(ProgressBar& progress, unsigned threads) {
   if (status == CsvReader::Status::End) return Fail("empty input: no header line");
   ReadHeader();
   std::string problem = CheckHeaderText(reader_, encoding_);
-  if (problem.empty()) problem = FindColumns(request_, reader_, encoding_, columns_);
-  if (problem.empty()) problem = FindResultColumn(header_, request_.skipBad);
+  if (problem.empty()) problem = conversion_.FindInputs(reader_, encoding_);
+  if (problem.empty()) problem = FindResultColumn(header_, conversion_.MarkColumns(), job_.skipBad);
   if (!problem.empty()) return Fail(problem);
 
   std::string header;
@@ -308,11 +314,22 @@ int Converter::Run(ProgressBar& progress, unsigned threads) {
 
 }  // namespace
 
+std::string NumberCell(const RecordFields& fields, const std::vector<std::string>& header, std::size_t column,
+                       double& value) {
+  const std::string why = ReadNumberCell(fields.Field(column), fields.Encoding(), value);
+  return why.empty() ? why : CellPlace(fields, header, column) + why;
+}
+
 int ConvertFile(const Request& request, std::FILE* diagnostics) {
   const HumidityRequest& h = request.humidity;
-  const bool standardInput = *h.input == "-";
-  const std::string name = standardInput ? "standard input" : *h.input;
-  const int fd = standardInput ? STDIN_FILENO : open(h.input->c_str(), O_RDONLY | O_CLOEXEC);
+  PressConversion press(h);
+  return ConvertRecords({*h.input, request.output, h.encoding, h.skipBad, h.threads}, press, diagnostics);
+}
+
+int ConvertRecords(const FileJob& job, RecordConversion& conversion, std::FILE* diagnostics) {
+  const bool standardInput = job.input == "-";
+  const std::string name = standardInput ? "standard input" : job.input;
+  const int fd = standardInput ? STDIN_FILENO : open(job.input.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     Report(diagnostics, "cannot open " + Quote(name) + ": " + std::strerror(errno));
     return kExitFailed;
@@ -327,12 +344,12 @@ int ConvertFile(const Request& request, std::FILE* diagnostics) {
   OutputFile out;
   std::string error;
   int code = kExitFailed;
-  if (!out.Open(request.output, error)) {
+  if (!out.Open(job.output, error)) {
     Report(diagnostics, error);
   } else {
-    Converter converter(h, reader, out, diagnostics, name);
+    Converter converter(job, conversion, reader, out, diagnostics, name);
     if (text.IsUtf16()) converter.ReadsUtf16(text.BigEndian());
-    code = converter.Run(progress, h.threads > 0 ? h.threads : AvailableCores());
+    code = converter.Run(progress, job.threads > 0 ? job.threads : AvailableCores());
   }
   if (!standardInput) close(fd);
   return code;

@@ -30,6 +30,9 @@ constexpr const char* kUsage = R"(Usage:
                            [--encoding auto|utf-8|gbk] [--skip-bad] [--threads N]
                            [--output FILE|-]
   rorimet-convert pressure VALUE PAGE-UNIT [--format table|csv|json] [--output FILE|-]
+  rorimet-convert state --temperature T --MEASURE VALUE [options]
+                           (reference-grade moist-air states; see
+                           rorimet-convert state --help)
   rorimet-convert --help | --version
 
 One press of "计算" on the humidity page, as the window makes it right after

@@ -9,6 +9,10 @@ namespace cli {
 /// units), ending in a newline.
 std::string HelpText();
 
+/// The usage text of `state` (English, with the Chinese captions of the
+/// quantities), ending in a newline.
+std::string StateHelpText();
+
 /// "rorimet-convert <version>\n".
 std::string VersionText(const char* version);
 

@@ -1,5 +1,5 @@
 // rorimet-convert: the humidity page's "计算" and the pressure page of
-// Rorimet on the command line, with no window.
+// Rorimet on the command line, with no window, and the moist-air states.
 
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +15,8 @@
 #include "cli/output_file.h"
 #include "cli/page_output.h"
 #include "cli/press_output.h"
+#include "cli/state_file.h"
+#include "cli/state_output.h"
 #include "cli/warnings.h"
 
 namespace {
@@ -27,8 +29,11 @@ int WriteOne(const cli::Request& request) {
     return cli::kExitFailed;
   }
   cli::WarningSet warnings = 0;
+  std::uint32_t stateWarnings = 0;
   if (request.command == cli::Command::Humidity)
     warnings = cli::WritePress(request.humidity, request.format, out);
+  else if (request.command == cli::Command::State)
+    stateWarnings = cli::WriteState(request, out);
   else
     cli::WritePage(request.pressure, request.format, out);
   if (!out.Commit(error)) {
@@ -36,6 +41,8 @@ int WriteOne(const cli::Request& request) {
     return cli::kExitFailed;
   }
   for (std::string_view text : cli::WarningTexts(warnings)) cli::Report(stderr, "warning: " + std::string(text));
+  for (const moist_air::WarningInfo& w : moist_air::kWarnings)
+    if (stateWarnings & w.flag) cli::Report(stderr, "warning: " + std::string(w.text));
   return cli::kExitDone;
 }
 
@@ -59,11 +66,15 @@ int main(int argc, char** argv) {
   const cli::Request& request = *parsed.request;
   switch (request.command) {
     case cli::Command::Help: return PrintText(cli::HelpText());
+    case cli::Command::StateHelp: return PrintText(cli::StateHelpText());
     case cli::Command::Version: return PrintText(cli::VersionText(RORIMET_VERSION));
     case cli::Command::Humidity:
       if (request.humidity.input) return cli::ConvertFile(request, stderr);
       return WriteOne(request);
     case cli::Command::Pressure: return WriteOne(request);
+    case cli::Command::State:
+      if (request.state.input) return cli::ConvertStateFile(request, stderr);
+      return WriteOne(request);
   }
   return cli::kExitFailed;
 }

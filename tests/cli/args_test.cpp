@@ -136,7 +136,7 @@ TEST(Arguments, RefusedWithOneLineSayingWhy) {
     const char* error;
   } cases[] = {
       {"nothing", {}, "no command given (try --help)"},
-      {"unknown command", {"dewpoint"}, "unknown command 'dewpoint' (humidity or pressure; try --help)"},
+      {"unknown command", {"dewpoint"}, "unknown command 'dewpoint' (humidity, pressure or state; try --help)"},
       {"unknown option", {"humidity", "--measure", "td", "1", "--temperature", "1", "--colour"}, "unknown option '--colour'"},
       {"single-dash word", {"humidity", "-x"}, "unknown option '-x'"},
       {"option without its value", {"humidity", "1", "--temperature", "1", "--measure"}, "option --measure needs a value"},
