@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/args.h"
+#include "cli/state_output.h"
 #include "moist_air/constants.h"
 #include "moist_air/names.h"
 #include "moist_air/state.h"
@@ -32,10 +34,10 @@ struct StateColumns {
       data.push_back(arrays.back().mutable_data());
     }
   }
-  void Set(std::size_t row, const moist_air::State& s, moist_air::TemperatureUnit t, moist_air::PressureUnit p) {
+  void Set(std::size_t row, const moist_air::State& s, const cli::StateUnits& units) {
     for (std::size_t q = 0; q < moist_air::kQuantities.size(); ++q) {
       const moist_air::QuantityInfo& info = moist_air::kQuantities[q];
-      data[q][row] = moist_air::FromStateUnit(s.*info.member, info.unit, t, p);
+      data[q][row] = moist_air::FromStateUnit(s.*info.member, info.unit, units.temperature, units.pressure);
     }
     warnings.mutable_data()[row] = s.warnings;
   }
@@ -49,24 +51,26 @@ struct StateColumns {
 };
 
 /// Solves `rows` states given by `measure` (a position in kMeasures) =
-/// `value`, each in the user's units. With `gauge` the pressures (and
-/// `to_pressure`) are above the standard atmosphere; without `pressure`
-/// every state is at the standard atmosphere. Returns the quantities
-/// by key in the user's units, "warnings" as flags, and with `to_pressure`
-/// "at_pressure": the same for the state brought to that pressure.
-py::dict State(const Doubles& temperature, const std::optional<Doubles>& pressure, const Doubles& value, const Ints& gas, int measure,
-               int temperatureUnit, int pressureUnit, bool gauge, const std::optional<Doubles>& toPressure,
+/// `value`, each in the user's units, as `rorimet-convert state` solves one.
+/// With `gauge` the pressures (and `to_pressure`) are above the standard
+/// atmosphere; without `pressure` every state is at the standard atmosphere.
+/// Returns the quantities by key in the user's units, "warnings" as flags,
+/// and with `to_pressure` "at_pressure": the same for the state brought to
+/// that pressure.
+py::dict State(const Doubles& temperature, const std::optional<Doubles>& pressure, const Doubles& value, const Ints& gas,
+               int measure, int temperatureUnit, int pressureUnit, bool gauge, const std::optional<Doubles>& toPressure,
                std::size_t rows) {
   const Column<double> t(temperature, rows, "temperature"), v(value, rows, "value");
-  std::optional<Column<double>> p;
-  if (pressure) p.emplace(*pressure, rows, "pressure");
   const Column<std::int32_t> g(gas, rows, "gas");
-  std::optional<Column<double>> to;
+  std::optional<Column<double>> p, to;
+  if (pressure) p.emplace(*pressure, rows, "pressure");
   if (toPressure) to.emplace(*toPressure, rows, "to_pressure");
-  const auto tu = static_cast<moist_air::TemperatureUnit>(temperatureUnit);
-  const auto pu = static_cast<moist_air::PressureUnit>(pressureUnit);
-  const moist_air::MeasureInfo& info = moist_air::kMeasures.at(static_cast<std::size_t>(measure));
-  const double zero = gauge ? moist_air::kStandardPressure : 0.0;
+  cli::StateRequest request;
+  request.measure = moist_air::kMeasures.at(static_cast<std::size_t>(measure)).measure;
+  request.units = {static_cast<moist_air::TemperatureUnit>(temperatureUnit),
+                   static_cast<moist_air::PressureUnit>(pressureUnit)};
+  request.gauge = gauge;
+  if (to) request.toPressure.emplace();
 
   StateColumns states(rows);
   std::optional<StateColumns> moved;
@@ -74,21 +78,24 @@ py::dict State(const Doubles& temperature, const std::optional<Doubles>& pressur
   {
     py::gil_scoped_release unlocked;
     RunSlices(rows, ThreadsToUse(rows), [&](unsigned, std::size_t begin, std::size_t end) {
+      cli::StateRequest row = request;  // each thread fills in its own rows
       for (std::size_t i = begin; i < end; ++i) {
-        moist_air::StateInput in;
-        in.temperature = moist_air::ToCelsius(t[i], tu);
-        in.pressure = p ? moist_air::ToPascals((*p)[i], pu) + zero : moist_air::kStandardPressure;
-        in.measure = info.measure;
-        in.value = moist_air::ToStateUnit(v[i], info.unit, tu, pu);
-        in.gas = static_cast<moist_air::Gas>(g[i]);
-        const moist_air::State s = moist_air::Solve(in);
-        states.Set(i, s, tu, pu);
-        if (to) moved->Set(i, moist_air::AtPressure(s, moist_air::ToPascals((*to)[i], pu) + zero), tu, pu);
+        row.gas = static_cast<moist_air::Gas>(g[i]);
+        if (to) row.toPressure->value = (*to)[i];
+        const double absolute = p ? cli::AbsolutePascals(row, (*p)[i]) : moist_air::kStandardPressure;
+        const cli::SolvedState solved = cli::SolveTyped(row, v[i], t[i], absolute);
+        states.Set(i, solved.state, row.units);
+        if (to) moved->Set(i, solved.atPressure, row.units);
       }
     });
   }
   py::dict out = states.Dict();
   if (moved) out["at_pressure"] = moved->Dict();
+  py::dict units;
+  for (const moist_air::QuantityInfo& q : moist_air::kQuantities)
+    units[py::str(std::string(q.key))] =
+        std::string(moist_air::UnitSpelling(q.unit, request.units.temperature, request.units.pressure));
+  out["units"] = units;
   return out;
 }
 

@@ -6,6 +6,7 @@ import numpy as np
 import pytest
 
 import rorimet
+from conftest import convert_json
 
 QUANTITIES = ["temperature", "pressure", "vapour_pressure", "saturation_vapour_pressure",
               "saturation_vapour_pressure_ice", "enhancement_factor", "dew_point", "frost_point",
@@ -21,13 +22,72 @@ MEASURES = [("dew_point", "dew_point", 10.0), ("frost_point", "frost_point", -10
             ("wet_bulb", "wet_bulb", 15.0), ("enthalpy", "enthalpy", 40.0)]
 
 
+# Keyword arguments of rorimet.state; the command line gets the same as options.
+STATES = [
+    dict(temperature="20", rh="50"),
+    dict(temperature="-15", frost_point="-30", pressure="2", pressure_unit="bar"),
+    dict(temperature="68", dew_point="50", temperature_unit="F", pressure="14.7", pressure_unit="psi"),
+    dict(temperature="293.15", wet_bulb="285", temperature_unit="K"),
+    dict(temperature="20", ppmv="150", gas="sf6", pressure="0.5", pressure_unit="MPa", gauge=True, to_pressure="0"),
+    dict(temperature="25", dew_point="-40", pressure="7", pressure_unit="bar", gauge=True, to_pressure="0"),
+    dict(temperature="30", enthalpy="60", pressure="1013.25", pressure_unit="hPa"),
+    dict(temperature="10", mixing_ratio="12", to_pressure="50000"),           # supersaturated
+    dict(temperature="20", rh="0"),                                             # no water vapour: nulls
+    dict(temperature="150", vapour_pressure="200000", gas="nitrogen"),        # at or above the total
+    dict(temperature="-120", rh_ice="50", gas="hydrogen"),                    # out of range
+    dict(temperature="40", absolute_humidity="20", pressure="3", pressure_unit="MPa"),  # extrapolated
+    dict(temperature="20", specific_humidity="5", pressure="760", pressure_unit="mmHg"),
+    dict(temperature="20", ppmw="1000", pressure="1.2", pressure_unit="kgfcm2"),
+    dict(temperature="20", ppmv_dry="1e4", pressure="1", pressure_unit="atm"),
+    dict(temperature="20", ppmw_dry="500", pressure="101.325", pressure_unit="kPa"),
+    dict(temperature="20", rh="50", pressure="1013.25", pressure_unit="mbar"),
+]
+
+
+def state_options(kwargs):
+    args = ["state"]
+    for key, value in kwargs.items():
+        if value is True:
+            args.append("--" + key.replace("_", "-"))
+        else:
+            args += ["--" + key.replace("_", "-"), value]
+    return args
+
+
+def same_state(module, cli):
+    assert list(module) == list(cli)
+    for key in QUANTITIES:
+        m, c = module[key], cli[key]
+        assert (not math.isfinite(m)) if c is None else np.float64(m).tobytes() == np.float64(c).tobytes(), key
+    assert module["gas"] == cli["gas"] and module["units"] == cli["units"]
+    assert list(module["warnings"]) == [w["code"] for w in cli["warnings"]]
+    if "at_pressure" in cli:
+        same_state(module["at_pressure"], cli["at_pressure"])
+
+
+@pytest.mark.parametrize("kwargs", STATES, ids=[" ".join(f"{k}={v}" for k, v in s.items()) for s in STATES])
+def test_a_state_equals_the_command_lines_json(kwargs):
+    same_state(rorimet.state(**kwargs), convert_json(*state_options(kwargs)))
+
+
+def test_a_table_of_states_in_one_call_equals_one_state_each():
+    t, dp, gas = ["25", "-5", "60"], ["-40", "-10", "55"], ["air", "methane", "argon"]
+    many = rorimet.state(temperature=t, dew_point=dp, gas=gas, pressure=3, pressure_unit="bar", to_pressure=2)
+    for i in range(len(t)):
+        cli = convert_json("state", "--temperature", t[i], "--dew-point", dp[i], "--gas", gas[i], "--pressure", "3",
+                           "--pressure-unit", "bar", "--to-pressure", "2")
+        row = {k: (v[i] if isinstance(v, np.ndarray) else v) for k, v in many.items() if k != "at_pressure"}
+        row["at_pressure"] = {k: (v[i] if isinstance(v, np.ndarray) else v) for k, v in many["at_pressure"].items()}
+        same_state(row, cli)
+
+
 def close(a, b, rel=1e-9):
     return np.allclose(a, b, rtol=rel, atol=1e-9, equal_nan=True)
 
 
 def test_keys_are_the_quantities_gas_and_warnings():
     s = rorimet.state(temperature=20, rh=50)
-    assert list(s) == QUANTITIES + ["gas", "warnings"]
+    assert list(s) == QUANTITIES + ["gas", "units", "warnings"]
     assert s["pressure"] == 101325.0 and s["gas"] == "air" and s["warnings"] == ()
     assert close(s["relative_humidity"], 50.0)
 
@@ -62,7 +122,7 @@ def test_to_pressure_keeps_the_mole_fraction():
     s = rorimet.state(temperature=20, dew_point=[-20.0, 5.0], pressure=8, pressure_unit="bar", gauge=True,
                       to_pressure=0)
     at = s["at_pressure"]
-    assert list(at) == QUANTITIES + ["gas", "warnings"]
+    assert list(at) == QUANTITIES + ["gas", "units", "warnings"]
     assert close(at["ppmv"], s["ppmv"]) and close(at["pressure"], 101325 / 1e5)
     direct = rorimet.state(temperature=20, ppmv=s["ppmv"])
     assert close(at["dew_point"], direct["dew_point"])

@@ -23,9 +23,10 @@ def _warning_codes(flags, shape):
     return _args.shaped(tuples[where], shape)
 
 
-def _shaped_state(out, shape, gas):
+def _shaped_state(out, shape, gas, units):
     state = {key: _args.shaped(out[key], shape) for key in _core.QUANTITIES}
     state["gas"] = gas
+    state["units"] = units
     state["warnings"] = _warning_codes(out["warnings"], shape)
     return state
 
@@ -47,8 +48,10 @@ def state(temperature=None, *, pressure=None, pressure_unit="Pa", gauge=False, t
     "air", "nitrogen", "oxygen", "argon", "carbon-dioxide", "sf6", "methane"
     or "hydrogen". Numbers and gases may be array-likes; they broadcast.
 
-    Returns a dict: every quantity ("temperature", "pressure",
-    "vapour_pressure", …, "wet_bulb") in the units above, "gas", "warnings"
+    Returns a dict with the keys of `rorimet-convert state --format json`:
+    every quantity ("temperature", "pressure", "vapour_pressure", …,
+    "wet_bulb") in the units above, "gas", "units" (how each quantity's unit
+    is spelled), "warnings"
     (per state a tuple of warning codes such as "supersaturated"; an object
     array of tuples for arrays) and with to_pressure "at_pressure", a dict of
     the same keys. A quantity that does not exist is NaN, with a warning
@@ -85,8 +88,8 @@ def state(temperature=None, *, pressure=None, pressure_unit="Pa", gauge=False, t
                       math.prod(shape))
     names = np.asarray(_core.GASES, dtype=object)[np.broadcast_to(arrays["gas"], shape)]
     gases = names if shape else str(names)
-    result = _shaped_state(out, shape, gases)
+    result = _shaped_state(out, shape, gases, out["units"])
     if to_pressure is not None:
-        result["at_pressure"] = _shaped_state(out["at_pressure"], shape, gases)
+        result["at_pressure"] = _shaped_state(out["at_pressure"], shape, gases, dict(out["units"]))
     return result
 
