@@ -3,15 +3,17 @@
 // humidity %, temperature °C, gauge pressure MPa, as float64 triplets in a
 // file the script writes) are loaded first, untimed; then per row the press
 // runs with its warnings, and its sixteen numbers are stored in sixteen
-// arrays (`numbers`) or its sixteen texts are made (`texts`).
+// new arrays (`numbers`) or its sixteen texts are made (`texts`).
 //
 // Usage: rorimet_press_yardstick FILE numbers|texts [ROUNDS]
-// Prints: "rows N", "seconds S" (the best of ROUNDS, default 1), "checksum C".
+// Prints: "rows N", "seconds S" and "cpu_seconds C" (each the best of
+// ROUNDS, default 1), "checksum K".
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,14 +34,16 @@ int main(int argc, char** argv) {
   in.read(reinterpret_cast<char*>(rows.data()), static_cast<std::streamsize>(rows.size() * sizeof(double)));
   const std::size_t n = rows.size() / 3;
 
-  std::vector<std::vector<double>> results(cli::kResultCount, std::vector<double>(n));
-  std::vector<cli::WarningSet> warnings(n);
-  double best = 1e300;
+  double best = 1e300, bestCpu = 1e300;
   std::size_t checksum = 0;
   const int rounds = argc == 4 ? std::atoi(argv[3]) : 1;
   for (int round = 0; round < rounds; ++round) {
-    std::vector<std::string> made(cli::kResultCount);
+    // The results go to fresh arrays each round, as they do in the module.
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    std::vector<std::string> made(cli::kResultCount);
+    std::vector<std::vector<double>> results(texts ? 0 : cli::kResultCount, std::vector<double>(n));
+    std::vector<cli::WarningSet> warnings(n);
     for (std::size_t i = 0; i < n; ++i) {
       humidity::PressInput input;
       input.measure = static_cast<int>(humidity::GivenMeasure::RelativeHumidity);
@@ -58,9 +62,11 @@ int main(int argc, char** argv) {
       }
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     if (elapsed.count() < best) best = elapsed.count();
+    if (cpu < bestCpu) bestCpu = cpu;
     checksum = warnings[n / 2] + (texts ? made[0].size() : static_cast<std::size_t>(results[1][n / 2]));
   }
-  std::printf("rows %zu\nseconds %.4f\nchecksum %zu\n", n, best, checksum);
+  std::printf("rows %zu\nseconds %.4f\ncpu_seconds %.4f\nchecksum %zu\n", n, best, bestCpu, checksum);
   return 0;
 }

@@ -29,18 +29,24 @@ def build(folder):
 
 
 def seconds_of(command):
-    out = subprocess.run(command, check=True, capture_output=True, text=True).stdout
-    return float(next(line.split()[1] for line in out.splitlines() if line.startswith("seconds")))
+    """(wall, CPU) seconds a yardstick prints; CPU is None when it prints none."""
+    out = dict(line.split()[:2] for line in
+               subprocess.run(command, check=True, capture_output=True, text=True).stdout.splitlines())
+    return float(out["seconds"]), float(out["cpu_seconds"]) if "cpu_seconds" in out else None
 
 
 def timed(call):
-    start = time.perf_counter()
-    call()
-    return time.perf_counter() - start
+    """(wall, CPU) seconds of call(); CPU of the whole process, every thread."""
+    start, cpu_start = time.perf_counter(), time.process_time()
+    result = call()
+    elapsed, cpu = time.perf_counter() - start, time.process_time() - cpu_start
+    del result  # freed outside the time, as the core's arrays are
+    return elapsed, cpu
 
 
 def record(figures, name, seconds):
-    figures[name] = min(figures.get(name, float("inf")), seconds)
+    wall, cpu = figures.get(name, (float("inf"), float("inf")))
+    figures[name] = (min(wall, seconds[0]), min(cpu, seconds[1]) if seconds[1] is not None else None)
 
 
 def main():
@@ -77,21 +83,22 @@ def main():
                 record(figures, f"module {kind}, {rorimet.threads()} threads",
                        timed(lambda: rorimet.press("rh", rh, t, p, texts=texts)))
         if have_node:
-            figures["PsychroLib (Node)"] = seconds_of(["node", node_script, data])
+            record(figures, "PsychroLib (Node)", seconds_of(["node", node_script, data]))
 
-    print(f"== {count} rows, {os.cpu_count()} cores, best of {ROUNDS}")
-    for name, seconds in figures.items():
-        print(f"{name:28s} {seconds:8.3f} s  {count / seconds:12.0f} rows/s")
+    print(f"== {count} rows, {os.cpu_count()} cores, best of {ROUNDS} (wall; CPU of every thread)")
+    for name, (wall, cpu) in figures.items():
+        cpu_text = f"{cpu:8.3f} s CPU" if cpu is not None else " " * 14
+        print(f"{name:28s} {wall:8.3f} s {cpu_text}  {count / wall:12.0f} rows/s")
     for kind in ("numbers", "texts"):
-        core = figures[f"core {kind}"]
-        for name, seconds in figures.items():
+        core_wall, core_cpu = figures[f"core {kind}"]
+        for name, (wall, cpu) in figures.items():
             if name.startswith(f"module {kind}"):
-                print(f"{name} / core {kind}: {seconds / core:.2f}")
+                print(f"{name} / core {kind}: {wall / core_wall:.2f} wall, {cpu / core_cpu:.2f} CPU")
     if have_node:
-        psy = figures["PsychroLib (Node)"]
-        for name, seconds in figures.items():
+        psy = figures["PsychroLib (Node)"][0]
+        for name, (wall, _) in figures.items():
             if name.startswith("module"):
-                print(f"{name}: {psy / seconds:.2f} x PsychroLib's rows per second")
+                print(f"{name}: {psy / wall:.2f} x PsychroLib's rows per second")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "cli/names.h"
 #include "cli/press_texts.h"
@@ -92,7 +93,11 @@ py::dict Press(const Ints& measure, const Doubles& value, const Doubles& tempera
     }
     for (std::size_t k = 0; k < cli::kResultCount; ++k) out[py::str(cli::ResultColumn(k))] = StringArray(results[k]);
     SlicedColumn warningTexts(1);
-    for (cli::WarningSet w : warnings) warningTexts[0].Append(cli::DescribeWarnings(w));
+    std::vector<std::optional<std::string>> known(std::size_t{1} << cli::kWarningCount);
+    for (cli::WarningSet w : warnings) {
+      if (!known[w]) known[w] = cli::DescribeWarnings(w);
+      warningTexts[0].Append(*known[w]);
+    }
     out[py::str(cli::kWarningColumn)] = StringArray(warningTexts);
   } else {
     std::vector<py::array_t<double>> results;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "python/split_rows.h"
+
 namespace py = pybind11;
 
 namespace rorimet_python {
@@ -15,17 +17,22 @@ py::array StringArray(const SlicedColumn& column) {
   }
   py::array out(py::dtype("<U" + std::to_string(width)), py::array::ShapeContainer{static_cast<py::ssize_t>(rows)});
   auto* chars = static_cast<char32_t*>(out.mutable_data());
-  {
+  std::vector<std::size_t> first(column.size() + 1, 0);  // the first row of each slice
+  for (std::size_t s = 0; s < column.size(); ++s) first[s + 1] = first[s] + column[s].Rows();
+  if (!column.empty()) {
     py::gil_scoped_release unlocked;
-    std::fill(chars, chars + rows * width, U'\0');
-    std::size_t row = 0;
-    for (const TextColumn& slice : column) {
-      for (std::size_t r = 0; r < slice.Rows(); ++r, ++row) {
-        const std::string_view text = slice.Text(r);
-        char32_t* cell = chars + row * width;
-        for (std::size_t i = 0; i < text.size(); ++i) cell[i] = static_cast<unsigned char>(text[i]);
+    // Each slice fills its own rows, on a thread of its own when there are
+    // several.
+    RunSlices(column.size(), static_cast<unsigned>(column.size()), [&](unsigned, std::size_t begin, std::size_t end) {
+      for (std::size_t s = begin; s < end; ++s) {
+        char32_t* cell = chars + first[s] * width;
+        std::fill(cell, cell + column[s].Rows() * width, U'\0');
+        for (std::size_t r = 0; r < column[s].Rows(); ++r, cell += width) {
+          const std::string_view text = column[s].Text(r);
+          for (std::size_t i = 0; i < text.size(); ++i) cell[i] = static_cast<unsigned char>(text[i]);
+        }
       }
-    }
+    });
   }
   return out;
 }
