@@ -86,6 +86,7 @@ def test_a_worker_killed_midway_costs_no_row(client, tmp_path):
             assert path not in converted, "a file came back twice"
             converted[path] = rows
     assert converted == expected_rows(folder)
+    assert pids[busy[0]] not in client.run(os.getpid).values(), "the killed worker is still there"
 
 
 def test_a_bad_row_fails_naming_the_file_and_the_row(client, tmp_path):
