@@ -172,10 +172,12 @@ def test_empty_arrays_give_empty_results():
 def test_pressure_page_equals_the_command_line(value, unit):
     page = convert_json("pressure", value, unit)
     numbers = rorimet.pressure_page(value, unit)
-    texts = rorimet.pressure_page(float(value), unit, texts=True)
+    texts = rorimet.pressure_page(value, unit, texts=True)
+    from_number = rorimet.pressure_page(float(value), unit, texts=True)
     for word, row in page["rows"].items():
         assert same_number(numbers[word], row["value"]), word
-        assert texts[word] == ("" if word == unit else row["text"]), word
+        assert texts[word] == row["text"], word
+        assert from_number[word] == ("" if word == unit else row["text"]), word
 
 
 def test_pressure_page_refuses_an_unknown_unit():

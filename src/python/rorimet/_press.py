@@ -59,10 +59,13 @@ def pressure_page(value, unit, texts=False):
     "mmHg" or "psi") in every unit of the page.
 
     Returns a dict keyed by the unit words of float64 arrays (the row of
-    `unit` holds the value itself). With texts=True the texts the page writes
-    (str arrays); the row of `unit` is "" there, since the page leaves what
-    was typed in it."""
+    `unit` holds the value itself). With texts=True the texts the page shows
+    (str arrays); the page leaves the row of `unit` as typed, so there it
+    holds the texts given, or "" when numbers were given."""
     u = _args.word("unit", unit, _core.PAGE_UNIT_WORDS, _core.PAGE_UNIT_CHOICES)
     values = _args.numbers("value", value)
     out = _core.pressure_page(np.ascontiguousarray(values).ravel(), u, bool(texts))
+    typed = np.asarray(value)
+    if texts and typed.dtype.kind == "U":
+        out[unit] = typed.ravel()
     return {key: _args.shaped(array, values.shape) for key, array in out.items()}
