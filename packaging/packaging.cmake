@@ -8,14 +8,23 @@ foreach(size 32 128 256)
 endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/rorimet.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
+
 # cpack -G DEB in a release build folder (included from the top level, so
 # that the package configuration lands there).
 set(CPACK_PACKAGE_NAME rorimet)
 set(CPACK_PACKAGE_VENDOR "Rorimet")
-set(CPACK_PACKAGE_CONTACT "Rorimet developers <rorimet@localhost>")
+set(CPACK_PACKAGE_CONTACT "${RORIMET_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${RORIMET_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Humidity conversion tool with a Chinese interface")
+# Lines of at most 80 characters, as Debian's control files want them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Converts dew point, relative humidity, ppm, g/m3, mg/m3 and g/kg into one another at 101325 Pa and re-expresses the gas for a working gauge pressure; a second page converts pressures among seven units.")
+    "Converts dew point, relative humidity, ppm, g/m3, mg/m3 and g/kg into one
+another at 101325 Pa and re-expresses the gas for a working gauge pressure;
+a second page converts pressures among seven units. The command line tool
+rorimet-convert gives the same results for one value or a whole CSV file.")
+# Binaries without their symbols, as Debian ships them.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY rorimet)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libjpeg62-turbo-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
   fonts-arphic-uming fonts-noto-cjk qt6-qpa-plugins qt6-translations-l10n
   python3-dev pybind11-dev python3-pybind11 python3-numpy
+  help2man
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
@@ -15,7 +16,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool openbox wmctrl
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    dpkg-dev desktop-file-utils imagemagick
+    dpkg-dev desktop-file-utils imagemagick lintian
     emscripten chromium chromium-driver python3-selenium
     python3-pytest python3-pandas python3-dask python3-distributed
   )

@@ -67,6 +67,7 @@ class PressConversion : public RecordConversion {
     return FindColumns(request_, reader, encoding, columns_);
   }
   const std::vector<std::string>& ResultColumns() const override { return resultColumns_; }
+  std::size_t PlainCells() const override { return kResultCount; }  // FormatNumber's texts
   std::string Convert(const RecordFields& fields, const std::vector<std::string>& header,
                       std::vector<std::string>& cells, bool& warned) const override;
 
@@ -217,7 +218,8 @@ void Converter::WriteInputFields(CsvWriter& csv, const RecordFields& fields) con
 
 void Converter::WriteResults(CsvWriter& csv, const RecordFields& fields, const std::vector<std::string>& cells) const {
   WriteInputFields(csv, fields);
-  for (const std::string& cell : cells) csv.Field(cell);
+  const std::size_t plain = conversion_.PlainCells();
+  for (std::size_t i = 0; i < cells.size(); ++i) i < plain ? csv.PlainField(cells[i]) : csv.Field(cells[i]);
   if (job_.skipBad) csv.Field("");
   csv.EndRecord();
 }

@@ -82,6 +82,9 @@ class RecordConversion {
   /// output of rorimet-convert, which is refused: the result columns unless
   /// said otherwise.
   virtual const std::vector<std::string>& MarkColumns() const { return ResultColumns(); }
+  /// How many of the leading result cells are plain numbers that never
+  /// need quotes (written without looking at them).
+  virtual std::size_t PlainCells() const { return 0; }
   /// Reads the inputs of a record (of the header's field count, every cell
   /// valid text) and sets `cells` to the texts of the result columns and
   /// `warned` to whether the record has warnings; or returns the problem

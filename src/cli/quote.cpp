@@ -7,8 +7,6 @@
 namespace cli {
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 bool MustEscape(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x2028 && c <= 0x2029) || (c >= 0x202A && c <= 0x202E) ||
          (c >= 0x2066 && c <= 0x2069);
@@ -29,16 +27,25 @@ void AppendEscape(std::string& out, char32_t c, bool byte) {
 }  // namespace
 
 std::string Quote(std::string_view text) {
+  // A well-formed sequence is one character; so is every byte that is not
+  // part of one (a stray continuation byte too, or a run of them would pass
+  // uncut).
   std::size_t characters = 0, cut = text.size();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsContinuation(text[i])) continue;
+  for (std::size_t i = 0; i < text.size();) {
     if (characters++ == kQuoteLimit) {
       cut = i;
       break;
     }
+    const std::size_t length = Utf8SequenceLength(text.substr(i));
+    i += length == 0 || length == SIZE_MAX ? 1 : length;
   }
-  if (cut == text.size()) return "'" + std::string(text) + "'";
-  return "'" + std::string(text.substr(0, cut)) + "…' (" + std::to_string(text.size()) + " bytes)";
+  std::string out = "'";
+  out.append(text.substr(0, cut));
+  if (cut == text.size()) return out += '\'';
+  out += "…' (";
+  out += std::to_string(text.size());
+  out += " bytes)";
+  return out;
 }
 
 std::string EscapeLine(std::string_view line) {

@@ -21,6 +21,8 @@ class StateConversion : public RecordConversion {
   }
 
   const std::vector<std::string>& ResultColumns() const override { return resultColumns_; }
+  // Every cell but "warning" is a number written by std::to_chars.
+  std::size_t PlainCells() const override { return resultColumns_.size() - 1; }
 
   // The result columns carry the quantities' own names, which an input may
   // well have too ("temperature"): only a "warning" column marks an output

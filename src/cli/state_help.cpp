@@ -68,7 +68,9 @@ std::string StateHelpText() {
   out += "\nMEASURE (exactly one; its column option is --MEASURE-column):\n";
   for (const moist_air::MeasureInfo& m : moist_air::kMeasures) {
     const std::string option = MeasureOption(m.measure);
-    out += "      " + option + std::string(option.size() < 22 ? 22 - option.size() : 1, ' ');
+    out += "      ";
+    out += option;
+    out.append(option.size() < 22 ? 22 - option.size() : 1, ' ');
     out += std::string(moist_air::UnitSpelling(m.unit, moist_air::TemperatureUnit::Celsius,
                                                moist_air::PressureUnit::Pa));
     if (m.unit == moist_air::UnitKind::Temperature) out += " (--temperature-unit)";
@@ -76,19 +78,26 @@ std::string StateHelpText() {
     out += '\n';
   }
   out += "QUANTITIES (table captions and keys):\n";
-  for (std::size_t i = 0; i < moist_air::kQuantities.size(); ++i)
-  {
+  for (std::size_t i = 0; i < moist_air::kQuantities.size(); ++i) {
     const std::string_view key = moist_air::kQuantities[i].key;
-    out += "      " + std::string(key) + std::string(key.size() < 32 ? 32 - key.size() : 1, ' ') +
-           std::string(kQuantityCaptions[i]) + "\n";
+    out += "      ";
+    out += key;
+    out.append(key.size() < 32 ? 32 - key.size() : 1, ' ');
+    out += kQuantityCaptions[i];
+    out += '\n';
   }
   out += "UNIT (--pressure-unit):";
-  for (const moist_air::PressureUnitInfo& u : moist_air::kPressureUnits) out += " " + std::string(u.word);
+  for (const moist_air::PressureUnitInfo& u : moist_air::kPressureUnits) (out += ' ') += u.word;
   out += "\nGAS (--gas):";
-  for (const moist_air::GasInfo& g : moist_air::kGases) out += " " + std::string(g.name);
+  for (const moist_air::GasInfo& g : moist_air::kGases) (out += ' ') += g.name;
   out += "\nWARNINGS (never stop the conversion):\n";
-  for (const moist_air::WarningInfo& w : moist_air::kWarnings)
-    out += "      " + std::string(w.code) + ": " + std::string(w.text) + "\n";
+  for (const moist_air::WarningInfo& w : moist_air::kWarnings) {
+    out += "      ";
+    out += w.code;
+    out += ": ";
+    out += w.text;
+    out += '\n';
+  }
   out += kStateDetails;
   return out;
 }

@@ -50,11 +50,13 @@ std::optional<std::string> FoldedText(std::string_view text, TextEncoding encodi
   if (encoding == TextEncoding::Utf8) {
     // A character GBK cannot hold, or a broken sequence, becomes "?" and so
     // is refused later.
+    // The euro sign becomes the lone byte 0x80, which the folding below would
+    // drop; it is no more a digit than any other character.
     gbk = values::Utf8ToGbk(text);
   } else {
-    if (!IsWellFormedGbk(text, false)) return std::nullopt;
     gbk.assign(text);
   }
+  if (!IsWellFormedGbk(gbk, false)) return std::nullopt;
   const std::string folded = values::NormalizeFullWidth(gbk.c_str(), false);
   if (!IsAscii(folded)) return std::nullopt;
   return std::string(Trimmed(folded));

@@ -67,7 +67,7 @@ class Reader {
       JsonValue member;
       Space();
       if (!String(key) || !Take(':') || !Value(member)) return false;
-      v.members.emplace_back(std::move(key), std::move(member));
+      v.members.push_back({std::move(key), std::move(member)});
     } while (Take(','));
     return Take('}');
   }

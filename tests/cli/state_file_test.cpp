@@ -129,6 +129,31 @@ TEST(StateFile, SkippedRecordKeepsItsPlaceWithEmptyCells) {
                          OneStateCells({"--temperature", "25", "--rh", "40"}) + ",\n");
 }
 
+// --output FILE appears only when the conversion is complete.
+TEST(StateFile, OutputFileAppearsOnlyWhenComplete) {
+  const clitest::TempDir dir;
+  const std::string good = dir.Write("good.csv", "t,rh\n20,50\n");
+  const std::string bad = dir.Write("bad.csv", "t,rh\n20,50\n20,fifty\n");
+  const std::vector<std::string> columns = {"--temperature-column", "t", "--rh-column", "rh"};
+  std::vector<std::string> toStdout = {"state", "--input", good};
+  toStdout.insert(toStdout.end(), columns.begin(), columns.end());
+  const clitest::Run expected = RunConvert(toStdout);
+  ASSERT_EQ(expected.exitCode, 0) << expected.err;
+
+  std::vector<std::string> toFile = toStdout;
+  toFile.insert(toFile.end(), {"--output", dir.Path("out.csv")});
+  const clitest::Run written = RunConvert(toFile);
+  EXPECT_EQ(written.exitCode, 0) << written.err;
+  EXPECT_EQ(written.out, "");
+  EXPECT_EQ(clitest::ReadFile(dir.Path("out.csv")), expected.out);
+
+  std::vector<std::string> failing = {"state", "--input", bad, "--output", dir.Path("failed.csv")};
+  failing.insert(failing.end(), columns.begin(), columns.end());
+  const clitest::Run failed = RunConvert(failing);
+  EXPECT_EQ(failed.exitCode, 2);
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"bad.csv", "good.csv", "out.csv"}));
+}
+
 // The encodings of humidity --input: a GBK header named in UTF-8 on the
 // command line, and UTF-16 written back as UTF-16.
 TEST(StateFile, EncodingsAreThoseOfTheFileMachinery) {

@@ -135,7 +135,7 @@ TEST(StateJson, AtPressureIsTheSameObjectForTheSecondPressure) {
   const std::optional<JsonValue> direct = ReadJson(alone);
   ASSERT_TRUE(direct);
   ASSERT_EQ(inner.members.size(), direct->members.size());
-  for (std::size_t i = 0; i < inner.members.size(); ++i) EXPECT_EQ(inner.members[i].first, direct->members[i].first);
+  for (std::size_t i = 0; i < inner.members.size(); ++i) EXPECT_EQ(inner.members[i].key, direct->members[i].key);
   EXPECT_DOUBLE_EQ(inner["pressure"].number, 1.01325);
   EXPECT_NEAR((*v)["dew_point"].number, 3, 1e-4);
   EXPECT_LT(inner["dew_point"].number, -20);  // let down from 8 bar, the dew point falls far

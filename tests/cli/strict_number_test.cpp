@@ -61,6 +61,7 @@ const NumberCase kCases[] = {
     {"nan word", "nan", kNone},
     {"percent sign", "50%", kNone},
     {"unit after", "20℃", kNone},
+    {"euro sign after", "5€", kNone},
     {"Chinese digit", "十", kNone},
     {"NUL inside", std::string("1\0" "2", 3), kNone},
     {"broken UTF-8", "1\xE4", kNone},
