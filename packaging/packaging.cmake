@@ -36,4 +36,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RORIMET_WEB_ADDRESS}")
 # texts are data the program looks for at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-arphic-uming, fonts-noto-cjk, qt6-translations-l10n")
+# The Python module in the package needs NumPy; frames and Dask want more.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3, python3-numpy, python3-pandas, python3-dask, python3-distributed")
 include(CPack)

@@ -30,6 +30,11 @@ for path in ./usr/bin/rorimet ./usr/share/applications/rorimet.desktop \
   grep -q " $path\$" <<<"$contents" || fail "the package holds $path"
 done
 
+# The Python module, where Debian's python3 finds it.
+python_dir=./usr/lib/python3/dist-packages/rorimet
+grep -q " $python_dir/__init__.py\$" <<<"$contents" || fail "the package holds the Python module"
+grep -qE " $python_dir/_core\.cpython-[^ ]*\.so\$" <<<"$contents" || fail "the package holds the Python extension"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 qt6-qpa-plugins libjpeg62-turbo fonts-arphic-uming fonts-noto-cjk qt6-translations-l10n; do
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "the package depends on $dep"
@@ -69,6 +74,11 @@ for program in rorimet rorimet-convert; do
   readelf -S "$root/usr/bin/$program" | grep -q '\.symtab' && fail "$program is stripped"
 done
 grep -q '^StartupWMClass=rorimet$' "$root/usr/share/applications/rorimet.desktop" || fail "StartupWMClass"
+
+# The module imports from the unpacked tree and presses as the window does.
+PYTHONPATH="$root/usr/lib/python3/dist-packages" /usr/bin/python3 -c \
+  "import rorimet; assert rorimet.press('rh', 50, 20, texts=True)['standard_dew_point'] == '9.31'" \
+  || fail "python3 -c 'import rorimet' works on the installed tree"
 
 # Without a display the installed program says so in one line and ends with 1.
 set +e

@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
   fonts-arphic-uming fonts-noto-cjk qt6-qpa-plugins qt6-translations-l10n
+  python3-dev pybind11-dev python3-pybind11 python3-numpy
   help2man
 )
 if [[ "${1:-}" == "--test" ]]; then
@@ -17,6 +18,7 @@ if [[ "${1:-}" == "--test" ]]; then
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     dpkg-dev desktop-file-utils imagemagick lintian
     emscripten chromium chromium-driver python3-selenium
+    python3-pytest python3-pandas python3-dask python3-distributed
   )
 fi
 

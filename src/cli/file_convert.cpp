@@ -19,6 +19,7 @@
 #include "cli/press_texts.h"
 #include "cli/progress.h"
 #include "cli/quote.h"
+#include "cli/record_cells.h"
 #include "cli/strict_number.h"
 #include "cli/utf16.h"
 #include "cli/warnings.h"
@@ -46,7 +47,7 @@ struct ConvertedBlock {
 
 // "column 'name': " for a message about a cell of `column` (UTF-8).
 std::string CellPlace(const RecordFields& fields, const std::vector<std::string>& header, std::size_t column) {
-  return "column " + Quote(ToUtf8(header[column], fields.Encoding())) + ": ";
+  return ColumnPlace(ToUtf8(header[column], fields.Encoding()));
 }
 
 // A cell's text quoted for a message (UTF-8).
@@ -156,20 +157,11 @@ bool Converter::ReadBlock(RecordBlock& block, ProgressBar& progress) {
   return !block.records.empty();
 }
 
-// "" with `unit` set, or the reason (UTF-8). Blanks around the word are
-// allowed.
+// "" with `unit` set, or the reason (UTF-8).
 std::string PressConversion::UnitAt(const RecordFields& fields, const std::vector<std::string>& header,
                                     std::size_t column, int& unit) const {
-  const std::string_view cell = fields.Field(column);
-  const std::size_t first = cell.find_first_not_of(" \t");
-  const std::string_view word =
-      first == std::string_view::npos ? std::string_view() : cell.substr(first, cell.find_last_not_of(" \t") - first + 1);
-  const std::optional<humidity::PressureUnit> u = FindWord(kPressureUnitWords, word);
-  if (!u)
-    return CellPlace(fields, header, column) + CellText(fields, column) + " is not one of " +
-           WordChoices(kPressureUnitWords);
-  unit = static_cast<int>(*u);
-  return {};
+  const std::string why = ReadUnitCell(fields.Field(column), fields.Encoding(), unit);
+  return why.empty() ? why : CellPlace(fields, header, column) + why;
 }
 
 std::string Converter::CheckRecord(const RecordFields& fields) const {
@@ -326,12 +318,8 @@ int Converter::Run(ProgressBar& progress, unsigned threads) {
 
 std::string NumberCell(const RecordFields& fields, const std::vector<std::string>& header, std::size_t column,
                        double& value) {
-  const std::string_view cell = fields.Field(column);
-  const std::optional<double> v = ReadStrictNumber(cell, fields.Encoding());
-  if (!v)
-    return CellPlace(fields, header, column) + CellText(fields, column) + " " + WhyNotANumber(cell, fields.Encoding());
-  value = *v;
-  return {};
+  const std::string why = ReadNumberCell(fields.Field(column), fields.Encoding(), value);
+  return why.empty() ? why : CellPlace(fields, header, column) + why;
 }
 
 int ConvertFile(const Request& request, std::FILE* diagnostics) {
