@@ -97,6 +97,23 @@ R Call(const std::function<R(Params...)>& callback, Args&&... args) {
   return keep(std::forward<Args>(args)...);
 }
 
+/// Deletes a toolkit object we no longer use (hidden and cut loose
+/// already) once it cannot be on the stack: at once-later when no nested
+/// loop runs, else when the last nested loop has ended and the code that
+/// ran it has returned. A modal window's loop may run inside a signal of a
+/// window that the user then closes; its menu, or a button, must outlive
+/// that signal.
+void DeleteWhenUnwound(QObject* object);
+/// Marks a nested loop of the toolkit's own (a message box's) for
+/// DeleteWhenUnwound, as RunNestedLoop marks ours.
+class NestedLoopScope {
+ public:
+  NestedLoopScope();
+  ~NestedLoopScope();
+  NestedLoopScope(const NestedLoopScope&) = delete;
+  NestedLoopScope& operator=(const NestedLoopScope&) = delete;
+};
+
 /// The start-up measurement hook (first_paint.cpp).
 void NoteFirstPaint();
 

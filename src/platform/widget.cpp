@@ -78,7 +78,7 @@ Widget::~Widget() {
     // Deleted later: this widget may be going away from inside one of its
     // own toolkit signals or events.
     w->hide();
-    w->deleteLater();
+    detail::DeleteWhenUnwound(w);
   }
 }
 

@@ -93,6 +93,13 @@ class WindowRoot : public QWidget {
     QWidget::keyPressEvent(e);
   }
   void closeEvent(QCloseEvent* e) override {
+    // A window under a modal one is disabled, and a disabled window cannot
+    // be closed: its close box, the taskbar and the window manager's close
+    // are all refused until the modal window has gone.
+    if (!isEnabled()) {
+      e->ignore();
+      return;
+    }
     TopWindow* w = window;
     if (w && w->onCloseRequested && !detail::Call(w->onCloseRequested)) {
       e->ignore();
@@ -260,13 +267,13 @@ void TopWindow::SetMenu(const std::vector<MenuEntry>& entries) {
     root->bar->hide();
     // Our connections only; the accessibility cache still hears of its end.
     QObject::disconnect(root->bar, nullptr, root->bar, nullptr);
-    root->bar->deleteLater();
+    detail::DeleteWhenUnwound(root->bar);
     root->bar = nullptr;
   }
   for (QPointer<QShortcut>& s : w.shortcuts) {
     if (s) {
       s->setEnabled(false);
-      s->deleteLater();
+      detail::DeleteWhenUnwound(s);
     }
   }
   w.shortcuts.clear();
