@@ -246,6 +246,8 @@ void Widget::SetAccessibleDescription(const std::string& gbk) {
   if (QWidget* w = impl_->root) w->setAccessibleDescription(detail::FromGbk(gbk));
 }
 
+void Widget::SetReadingPosition(int position) { impl_->readingPosition = position; }
+
 void Widget::SetFont(const FontSpec* font) {
   QWidget* w = impl_->root;
   if (!w) return;
