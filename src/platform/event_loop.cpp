@@ -179,6 +179,9 @@ void QuitOnTerminationSignals() {
     while (read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
     }
     Quit(0);
+    // A message box runs a loop of the toolkit's own, which Quit does not
+    // reach: it closes as its close box would close it.
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
   });
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     struct sigaction previous {};
