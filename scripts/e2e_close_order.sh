@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every order in which a user can close the program's windows, each in a
-# fresh process: a dialog from 帮助 open, then the main window closed from
-# the window manager (refused while the dialog is up), the dialog closed by
-# the window manager, by Esc and by 确定, and the process ended by SIGTERM.
+# fresh process: a dialog from 帮助 open, then the main window closed by its
+# close box or the window manager (refused while the dialog is up), the
+# dialog closed by its close box, the window manager, Esc and 确定, and the
+# process ended by SIGTERM.
 # Each run must end with exit code 0 and leave no process behind.
 # Runs inside an X session with a window manager and its own session bus
 # (see e2e_session.sh); prints "ok:"/"FAILED:" lines and exits non-zero on
@@ -54,8 +55,18 @@ wait_exit() {  # seconds -> the program's exit code, or 124 on time-out
   return 124
 }
 
-close_window() {  # title: the window manager's close, as the title-bar × sends
+close_window() {  # title: the window manager's close (the taskbar's Close, wmctrl -c)
   wmctrl -i -c "$(visible "$1")"
+}
+
+close_box() {  # title: a click on the × at the right end of the window's title bar
+  local id L R T B X Y WIDTH HEIGHT SCREEN WINDOW
+  id=$(visible "$1")
+  read -r L R T B <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  # The reported position counts the frame; the × sits 8 px in from the
+  # frame's right edge, halfway down the title bar.
+  xdotool mousemove --sync $((X - L + WIDTH - 8)) $((Y - T - T / 2)) click 1
 }
 
 start() {  # -> 0 when the main window is up
@@ -85,17 +96,19 @@ trap 'rm -f "$log"; [[ -n "$pid" ]] && kill -KILL "$pid" 2>/dev/null' EXIT
 
 # The owner cannot be closed while its dialog is up: the request is refused,
 # the dialog stays, and both close in their own order afterwards.
-for dialog in "关于:关于Rorimet" "公司简介:公司简介"; do
-  item=${dialog%%:*}; title=${dialog#*:}
-  name="main then $title"
+for row in "关于:关于Rorimet:close_box" "公司简介:公司简介:close_window"; do
+  IFS=: read -r item title how <<<"$row"
+  name="main then $title ($how)"
   if start && open_dialog "$item" "$title"; then
-    close_window Rorimet
+    $how Rorimet
     sleep 1
     check "$name: the main window stays while $title is up" $([[ -n "$(visible Rorimet)" ]] && echo 0 || echo 1)
     check "$name: $title stays up" $([[ -n "$(visible "$title")" ]] && echo 0 || echo 1)
-    close_window "$title"; wait_gone "$title" 10
+    for _ in $(seq 1 50); do [[ "$(xdotool getactivewindow)" == "$(visible "$title")" ]] && break; sleep 0.1; done
+    check "$name: $title comes forward" $([[ "$(xdotool getactivewindow)" == "$(visible "$title")" ]] && echo 0 || echo 1)
+    $how "$title"; wait_gone "$title" 10
     check "$name: the dialog closes" $?
-    close_window Rorimet
+    $how Rorimet
   else
     check "$name: the program starts and opens $title" 1
   fi
@@ -103,11 +116,12 @@ for dialog in "关于:关于Rorimet" "公司简介:公司简介"; do
 done
 
 # The dialog first, by each of its own ways out, then the main window.
-for way in "close box" "Esc" "确定"; do
+for way in "close box" "window manager" "Esc" "确定"; do
   name="dialog by $way then main"
   if start && open_dialog 关于 关于Rorimet; then
     case $way in
-      "close box") close_window 关于Rorimet ;;
+      "close box") close_box 关于Rorimet ;;
+      "window manager") close_window 关于Rorimet ;;
       Esc) xdotool key Escape ;;
       确定) xy=$(atspi center button 确定) && xdotool mousemove --sync ${xy} click 1 ;;
     esac
