@@ -55,13 +55,24 @@ wait_exit() {  # seconds -> the program's exit code, or 124 on time-out
   return 124
 }
 
+window_id() {  # title -> its window id, asking again for up to 5 s: a search
+  # that meets a window going away at that moment fails as a whole
+  local id
+  for _ in $(seq 1 50); do
+    id=$(visible "$1")
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 close_window() {  # title: the window manager's close (the taskbar's Close, wmctrl -c)
-  wmctrl -i -c "$(visible "$1")"
+  wmctrl -i -c "$(window_id "$1")"
 }
 
 close_box() {  # title: a click on the × at the right end of the window's title bar
   local id L R T B X Y WIDTH HEIGHT SCREEN WINDOW
-  id=$(visible "$1")
+  id=$(window_id "$1")
   read -r L R T B <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
   eval "$(xdotool getwindowgeometry --shell "$id")"
   # The reported position counts the frame; the × sits 8 px in from the
