@@ -12,9 +12,14 @@ accessibility tree and its events, types with xdotool, and prints one
               no English names on the tab strip's scroll buttons
   events      the clock label announces its new caption; clicking into
               编辑框3 moves the focus to the one text object in the tree
+  order       the tab control and each group box list their labels and
+              edit boxes in stored order (the form source),
+              and a multi-line caption is named as one line
   keyboard    Ctrl+Tab shows the next page, Ctrl+PgUp the previous one
   dialog      帮助 / 关于 opens a dialog; Esc closes it
 """
+import json
+import os
 import re
 import subprocess
 import sys
@@ -107,6 +112,68 @@ def check_roles(app):
           box2[0].description if box2 else "not found")
     english = [n.name for n in nodes(app, "push button") if re.search(r"[A-Za-z]", n.name or "")]
     check("no English names on the tab strip", not english, f"{english}")
+
+
+FORM_SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "app", "forms",
+                           "main_window.json")
+
+
+def one_line(caption):
+    return caption.replace("\r\n", " ").replace("\n", " ").replace("\r", " ")
+
+
+def stored_reading(items, parent):
+    """What a screen reader should meet among `parent`'s children, in stored
+    order: ("label", caption) and ("text", designer name)."""
+    names = []
+    for item in items:
+        if item.get("parent") != parent:
+            continue
+        if item.get("unit") == "Label":
+            names.append(("label", one_line(item["data"].get("caption", ""))))
+        elif item.get("unit") == "EditBox":
+            names.append(("text", item["name"]))
+    return names
+
+
+def read_in_tree(node):
+    return [(c.getRoleName(), c.name) for c in node if c is not None and c.getRoleName() in ("label", "text")]
+
+
+def same_reading(got, wanted, captions):
+    """Equal, but for labels whose caption the program writes at run time
+    (the clock): such a label may show any text that is no stored caption."""
+    return len(got) == len(wanted) and all(
+        g == w or (g[0] == w[0] == "label" and g[1] not in captions) for g, w in zip(got, wanted))
+
+
+def check_order(app):
+    with open(FORM_SOURCE, encoding="utf-8") as f:
+        items = json.load(f)["items"]
+    by_name = {item.get("name"): item for item in items}
+    captions = {one_line(item["data"].get("caption", "")) for item in items if item.get("unit") == "Label"}
+    tab_list = nodes(app, "page tab list")
+    check("the tab control has its strip", len(tab_list) == 1)
+    if tab_list:
+        tab = tab_list[0].parent
+        check("the tab strip is the tab control's first child",
+              tab.getChildAtIndex(0).getRoleName() == "page tab list")
+        wanted = stored_reading(items, by_name["选择夹1"]["id"])
+        got = read_in_tree(tab)
+        check("the tab control's labels and boxes come in stored order", same_reading(got, wanted, captions),
+              f"{got} != {wanted}")
+    for group in ("分组框1", "分组框2", "分组框3", "分组框4"):
+        caption = by_name[group]["data"]["caption"]
+        panels = nodes(app, "panel", caption)
+        wanted = stored_reading(items, by_name[group]["id"])
+        got = read_in_tree(panels[0]) if panels else None
+        check(f"{group} ({caption}) lists its labels and boxes in stored order",
+              got is not None and same_reading(got, wanted, captions), f"{got} != {wanted}")
+    multi = [item for item in items if item.get("unit") == "Label" and "\r\n" in item["data"].get("caption", "")]
+    check("the main window has a multi-line caption", bool(multi))
+    for item in multi:
+        name = one_line(item["data"]["caption"])
+        check(f"{item['name']}'s lines are read as one line", len(nodes(app, "label", name)) == 1, repr(name))
 
 
 def check_events(app):
@@ -205,6 +272,7 @@ def check_dialog(app):
 if __name__ == "__main__":
     app = program()
     check_roles(app)
+    check_order(app)
     check_events(app)
     check_description_follows(app)
     check_keyboard(app)

@@ -6,11 +6,13 @@
                                                 its text; prints the differences
   e2e_atspi.py combo SECONDS ITEM CURRENT       waits until the combo box that
                                                 lists ITEM shows CURRENT
+  e2e_atspi.py menu TOP ITEM                    clicks the menu TOP, then its ITEM
 
 An edit box is found by its designer name (编辑框1), a button by its caption,
 a combo box by one of its items, as Qt names a combo box after its current
 item. Every look-up waits up to 20 s for the program to join the tree.
 """
+import subprocess
 import sys
 import time
 
@@ -42,6 +44,8 @@ def matches(node, kind, name):
         return role == pyatspi.ROLE_PUSH_BUTTON and node.name == name
     if kind == "edit":
         return role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and node.name == name
+    if kind == "menu":
+        return role in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU) and node.name == name
     if kind == "combo":
         return role == pyatspi.ROLE_COMBO_BOX and any(
             n.getRole() == pyatspi.ROLE_LIST_ITEM and n.name == name for n in walk(node))
@@ -106,6 +110,24 @@ def combo(seconds, item, current):
     return 0
 
 
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def click(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True)
+
+
+def menu(top, item):
+    click(find("menu", [top])[top])
+    entry = find("menu", [item])[item]
+    poll(5, lambda: showing(entry), True)
+    click(entry)
+    return 0
+
+
 if __name__ == "__main__":
     command, args = sys.argv[1], sys.argv[2:]
     if command == "center":
@@ -114,5 +136,7 @@ if __name__ == "__main__":
         sys.exit(expect(args[0], args[1:]))
     elif command == "combo":
         sys.exit(combo(*args))
+    elif command == "menu":
+        sys.exit(menu(*args))
     else:
         raise SystemExit(f"unknown command {command}")

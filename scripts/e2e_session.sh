@@ -90,6 +90,11 @@ if [[ $found == 0 ]]; then
 fi
 wait_exit $pid 15; code=$?
 check "closing the main window ends the program with exit code 0 (got $code)" $(( code == 0 ? 0 : 1 ))
+
+# Every order of closing the main window and its dialogs, each in a fresh
+# process (e2e_close_order.sh).
+"$here/e2e_close_order.sh" "$program"
+check "every close order ends with exit code 0 and nothing left (e2e_close_order.sh)" $?
 kill $wm 2>/dev/null
 
 echo "e2e: $passed passed, $failed failed"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libjpeg62-turbo-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
+  qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
   fonts-arphic-uming fonts-noto-cjk qt6-qpa-plugins qt6-translations-l10n
   python3-dev pybind11-dev python3-pybind11 python3-numpy
   help2man

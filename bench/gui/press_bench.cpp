@@ -1,6 +1,7 @@
 // One press of "计算" on the live main window, offscreen, against the bare
 // toolkit doing only the sixteen text changes the press ends in; and the
-// same press with a very long text in 编辑框1.
+// same press with a very long text in 编辑框1; and a keystroke in 编辑框1
+// when the user has filled it.
 //
 // BM_ComputePress calls the handler of 按钮1 on the live window: the reads,
 // the conversion, sixteen FormatNumber texts and sixteen property writes,
@@ -294,5 +295,41 @@ void BM_PressHugeText(benchmark::State& state) {
   platform::ProcessPendingEvents();
 }
 BENCHMARK(BM_PressHugeText)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Typing into 编辑框1 when the user has filled it to the 32,767 characters
+// a box keeps of what is typed or pasted: each iteration is one keystroke,
+// Backspace and a digit by turns, answered in full (the change event, the
+// box's handler, the relayout and the paint). A frame is 16 ms.
+void BM_KeystrokeInFullBox(benchmark::State& state) {
+  constexpr std::size_t kTypingLimit = 32767;
+  constexpr int kBackspaceKey = 0x08;  // virtual-key numbering
+  StartProgram();
+  platform::Widget& box = *forms::FindLiveObject(kWindow, kValueBox)->Widget();
+  forms::WriteText(kWindow, kValueBox, forms::editprop::kContent, "");
+  box.SetFocus();
+  // A megabyte pasted by the user: the box keeps the first 32,767.
+  platform::testing::PasteText(box, DigitsText(1 << 20, 0));
+  platform::ProcessPendingEvents();
+  const auto length = [] { return forms::ReadText(kWindow, kValueBox, forms::editprop::kContent).view().size(); };
+  if (length() != kTypingLimit) {
+    state.SkipWithError("the paste was not cut at 32,767 characters");
+    return;
+  }
+  bool full = true;
+  for (auto _ : state) {
+    if (full) platform::testing::PressKey(box, kBackspaceKey);
+    else platform::testing::TypeText(box, "5");
+    platform::ProcessPendingEvents();
+    full = !full;
+  }
+  state.counters["chars"] = static_cast<double>(length());
+  TypeInputs(kInputs[0]);
+  platform::ProcessPendingEvents();
+}
+BENCHMARK(BM_KeystrokeInFullBox)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

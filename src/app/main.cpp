@@ -45,8 +45,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::InitializeApplication(argc, argv);
+  platform::QuitOnTerminationSignals();
   const app::ProgramImage image = app::MakeProgramImage(app::ApplicationHandlers());
   forms::StartUp({image.handlers, image.constants, image.formBlock});
   forms::LoadStartupWindow(app::mainwin::kWindow);
-  return forms::RunMessageLoop();
+  const int exitCode = forms::RunMessageLoop();
+  forms::EndProgram();
+  return exitCode;
 }

@@ -8,14 +8,22 @@
 //     its short description;
 //   - edit boxes: one text object (the frame and the editor inside it are
 //     one control to the user), named by the designer name and described by
-//     the controls beside it on its line.
+//     the controls beside it on its line;
+//   - the client area, group boxes and tab controls: their children in the
+//     order the user reads them (the stored order), not the stacking order
+//     the toolkit would list them in.
+// A multi-line caption is one line in a name, its lines joined by a space.
 // The editor's own reports (focus, text changes, caret) are passed on as
 // reports of that one object.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFocusFrame>
+#include <QGroupBox>
+#include <QMenu>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -100,7 +108,70 @@ QString DescriptionOf(QWidget* box) {
   return box->accessibleDescription().isEmpty() ? NeighbourDescription(box) : box->accessibleDescription();
 }
 
+// ---- Reading order.
+
+// The caption's lines as one line: "相对\r\n湿度" is read "相对 湿度".
+QString OneLine(QString text) {
+  text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+  return text;
+}
+
+int ReadingPosition(QWidget* w) {
+  Widget* owner = RootOwner(w);
+  return owner ? owner->impl().readingPosition : -1;
+}
+
+// The children a container shows assistive technology: its own parts (a
+// tab strip) first, in the toolkit's order, then the controls by their
+// reading position. The toolkit would list them as they are stacked, and
+// the runtime stacks earlier items above later ones: backwards.
+QWidgetList ReadingOrder(QWidget* container) {
+  QWidgetList parts;
+  QWidgetList controls;
+  for (QObject* child : container->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w->isWindow() || qobject_cast<QMenu*>(w) || qobject_cast<QFocusFrame*>(w)) continue;
+    (ReadingPosition(w) >= 0 ? controls : parts).push_back(w);
+  }
+  std::stable_sort(controls.begin(), controls.end(),
+                   [](QWidget* a, QWidget* b) { return ReadingPosition(a) < ReadingPosition(b); });
+  return parts + controls;
+}
+
 // ---- The interfaces.
+
+// The client area, a tab control (a plain container) or a group box (a
+// grouping named by its caption), with children in reading order.
+class ContainerAccessible : public QAccessibleWidget {
+ public:
+  ContainerAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      if (auto* group = qobject_cast<QGroupBox*>(widget())) return OneLine(StripMnemonic(group->title()));
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return static_cast<int>(ReadingOrder(widget()).size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QWidgetList children = ReadingOrder(widget());
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children.at(index));
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child || !child->object() || !child->object()->isWidgetType()) return -1;
+    return static_cast<int>(ReadingOrder(widget()).indexOf(static_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  // "&&" stands for "&"; a single "&" marks the mnemonic and is not read.
+  static QString StripMnemonic(QString caption) {
+    caption.replace(QLatin1String("&&"), QString(QChar(0)));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QChar(0), QLatin1Char('&'));
+    return caption;
+  }
+};
 
 class WindowAccessible : public QAccessibleWidget {
  public:
@@ -127,6 +198,10 @@ class SurfaceAccessible : public QAccessibleWidget {
     QAccessible::State s = QAccessibleWidget::state();
     s.linked = Role() == AccessibleRole::Link;
     return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    const QString text = QAccessibleWidget::text(t);
+    return t == QAccessible::Name ? OneLine(text) : text;
   }
   QStringList actionNames() const override {
     if (Role() == AccessibleRole::Link) return {pressAction()};
@@ -211,15 +286,26 @@ class EditAccessible : public QAccessibleWidget {
   }
 };
 
+// The client area of a window of ours: its controls' parent.
+bool IsClientArea(QObject* object) {
+  Widget* window = detail::OwnerOf(object);
+  if (!window || window->impl().accessKind != AccessibleKind::Window) return false;
+  Widget* client = window->ChildArea();
+  return client && client != window && client->impl().root == object;
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
+  auto* w = static_cast<QWidget*>(object);
+  if (IsClientArea(object)) return new ContainerAccessible(w, QAccessible::Client);
   Widget* owner = RootOwner(object);
   if (!owner) return nullptr;
-  auto* w = static_cast<QWidget*>(object);
   switch (owner->impl().accessKind) {
     case AccessibleKind::Window: return new WindowAccessible(w);
     case AccessibleKind::Surface: return new SurfaceAccessible(w);
     case AccessibleKind::Editor: return new EditAccessible(w);
+    case AccessibleKind::Group: return new ContainerAccessible(w, QAccessible::Grouping);
+    case AccessibleKind::Container: return new ContainerAccessible(w, QAccessible::Client);
     case AccessibleKind::Toolkit: break;
   }
   return nullptr;

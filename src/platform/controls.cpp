@@ -261,7 +261,7 @@ void ComboControl::SetColours(Colour text, Colour background) {
 
 // ---- GroupControl ----
 
-GroupControl::GroupControl(Widget* parent) : Widget(Make<GroupFrame>(parent)) {}
+GroupControl::GroupControl(Widget* parent) : Widget(Make<GroupFrame>(parent, AccessibleKind::Group)) {}
 
 GroupControl::~GroupControl() = default;
 

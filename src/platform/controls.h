@@ -33,7 +33,10 @@ class EditControl : public Widget {
     bool password = false;
     std::uint32_t passwordChar = '*';
     LetterCase letterCase = LetterCase::AsTyped;
-    int maxLength = 0;        // 0: no limit
+    /// Single-line: what the user may type or paste, and where a program
+    /// write is cut; 0: the user stops at 32,767 characters, the program's
+    /// own writes are kept whole.
+    int maxLength = 0;
     /// false: the box keeps its selection, and shows it, while another
     /// control has the focus.
     bool hideSelection = true;

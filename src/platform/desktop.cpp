@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/gbk_text.h"
+#include "platform/qt_support.h"
 #include "values/fatal_error.h"
 
 namespace platform {
@@ -53,6 +54,7 @@ void ShowMessageBox(const std::string& gbkText, const std::string& gbkCaption, M
     return;
   }
   QMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::Ok);
+  detail::NestedLoopScope scope;
   box.exec();
 }
 

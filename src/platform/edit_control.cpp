@@ -13,7 +13,6 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-#include <limits>
 
 #include "platform/controls.h"
 #include "platform/gbk_text.h"
@@ -23,6 +22,10 @@ namespace platform {
 namespace {
 
 constexpr int kSpinStripWidth = 16;
+// What a user may type or paste into a single-line box without a stored
+// limit, as on the desktops the stored windows were made for. The
+// program's own writes may go past it; the user then adds nothing more.
+constexpr int kTypingLimit = 32767;
 
 struct EditImpl;
 
@@ -91,6 +94,22 @@ struct EditImpl : WidgetImpl {
   bool hasColours = false;
 
   QWidget* editor() const { return line ? static_cast<QWidget*>(line) : multi; }
+
+  // The single-line editor's limit when it holds `length` characters: the
+  // stored one, else the typing limit or the length a program write left.
+  int LineLimit(qsizetype length) const {
+    if (style.maxLength > 0) return style.maxLength;
+    return static_cast<int>(std::max<qsizetype>(kTypingLimit, length));
+  }
+
+  // A program write into the single-line editor: the toolkit cuts any text
+  // at its limit, so the limit makes room first, and comes back down after.
+  void WriteLine(const QString& content) {
+    const int limit = LineLimit(content.size());
+    if (limit > line->maxLength()) line->setMaxLength(limit);
+    line->setText(content);
+    if (limit < line->maxLength()) line->setMaxLength(limit);
+  }
 
   QString Content() const {
     if (line) return line->text();
@@ -198,7 +217,7 @@ void EditImpl::BuildEditor(const QString& content) {
     // accessibility cache still hears of the editor's end.
     QObject::disconnect(old, nullptr, old, nullptr);
     old->hide();
-    old->deleteLater();
+    detail::DeleteWhenUnwound(old);
   }
   line = nullptr;
   multi = nullptr;
@@ -213,7 +232,7 @@ void EditImpl::BuildEditor(const QString& content) {
   } else {
     line = new LineEditor(frame);
     line->setFrame(false);
-    line->setText(content);
+    WriteLine(content);
     QObject::connect(line, &QLineEdit::textChanged, line, [this] { Changed(); });
   }
   QWidget* e = editor();
@@ -248,9 +267,9 @@ void EditImpl::ApplyStyle() {
     line->keepSelection = !style.hideSelection;
     line->setAlignment(align | Qt::AlignVCenter);
     line->setReadOnly(style.readOnly);
-    // A stored limit of 0 means none: a pasted text of any length stays whole
-    // (the toolkit's own default would cut it at 32767 characters).
-    line->setMaxLength(style.maxLength > 0 ? style.maxLength : std::numeric_limits<int>::max());
+    // Typing and pasting stop at the limit: a paste is cut there before it
+    // reaches the text, and each keystroke lays out no more than that.
+    line->setMaxLength(LineLimit(line->text().size()));
     if (style.password) {
       line->setEchoMode(QLineEdit::Password);
       const QString mask = detail::TextOfGbkCode(style.passwordChar ? style.passwordChar : '*');
@@ -364,7 +383,7 @@ void EditControl::SetText(const std::string& gbk) {
   // An unchanged text costs nothing: no relayout, no repaint.
   if (e.line && e.line->text() != content) {
     const QSignalBlocker block(e.line);
-    e.line->setText(content);
+    e.WriteLine(content);
   }
   if (e.multi && e.multi->toPlainText() != content) {
     const QSignalBlocker block(e.multi);

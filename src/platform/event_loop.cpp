@@ -5,7 +5,14 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QEventLoop>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -30,6 +37,23 @@ std::vector<NestedLoop> g_nested;
 
 std::function<void()> g_idleHook;
 bool g_inIdle = false;
+
+// Nested loops running now: ours, and the toolkit's own (a message box).
+int g_nestedDepth = 0;
+// Toolkit objects given up while a nested loop ran. Code below that loop
+// on the stack (a menu's mouse handler whose command opened a modal
+// window) may still be using them; they go once every nested loop has
+// ended and that code has returned.
+std::vector<QPointer<QObject>> g_unwinding;
+
+void ReleaseUnwound() {
+  std::vector<QPointer<QObject>> objects;
+  objects.swap(g_unwinding);
+  // Called from inside the handler that ran the outermost nested loop: the
+  // main loop deletes them when that handler and its callers have returned.
+  for (QPointer<QObject>& object : objects)
+    if (object) object->deleteLater();
+}
 
 // Ends each nested loop whose condition no longer holds.
 void CheckNestedLoops() {
@@ -102,6 +126,7 @@ bool RunNestedLoop(const std::function<bool()>& keepRunning) {
   QEventLoop loop;
   g_loops.push_back(&loop);
   g_nested.push_back({&loop, &keepRunning});
+  detail::NestedLoopScope scope;
   // Requests posted before this loop began must still reach it, even when
   // it begins inside one of them: wake the dispatcher so it looks again.
   if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
@@ -109,6 +134,64 @@ bool RunNestedLoop(const std::function<bool()>& keepRunning) {
   g_nested.pop_back();
   g_loops.pop_back();
   return !g_quit;
+}
+
+namespace detail {
+
+NestedLoopScope::NestedLoopScope() { ++g_nestedDepth; }
+
+NestedLoopScope::~NestedLoopScope() {
+  if (--g_nestedDepth == 0) ReleaseUnwound();
+}
+
+void DeleteWhenUnwound(QObject* object) {
+  if (!object) return;
+  if (g_nestedDepth == 0) {
+    object->deleteLater();
+    return;
+  }
+  g_unwinding.emplace_back(object);
+}
+
+}  // namespace detail
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+// Only what is safe in a signal handler: one byte into the pipe, which the
+// loop reads as an ordinary event.
+void OnTerminationSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
+  errno = saved;
+}
+
+}  // namespace
+
+void QuitOnTerminationSignals() {
+  if (g_signalPipe[0] >= 0 || !qApp) return;
+  if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    char bytes[16];
+    while (read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    Quit(0);
+    // A message box runs a loop of the toolkit's own, which Quit does not
+    // reach: it closes as its close box would close it.
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction previous {};
+    if (sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = &OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 void Quit(int exitCode) {
@@ -162,7 +245,7 @@ Timer::~Timer() {
   // The tick that is running now may be the one deleting this timer.
   impl_->timer->stop();
   impl_->timer->disconnect();
-  impl_->timer->deleteLater();
+  detail::DeleteWhenUnwound(impl_->timer);
 }
 
 void Timer::Start(int periodMs) {

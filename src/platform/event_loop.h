@@ -16,6 +16,11 @@ int RunMainLoop();
 bool RunNestedLoop(const std::function<bool()>& keepRunning);
 /// Asks the loops to end with `exitCode`.
 void Quit(int exitCode);
+/// The program ends as its user would end it when the session asks it to:
+/// SIGTERM, SIGINT or SIGHUP asks the loops to end with exit code 0, so the
+/// clean-up runs (each signal that was ignored when the program started
+/// stays ignored). Needs the application.
+void QuitOnTerminationSignals();
 bool QuitRequested();
 
 /// Runs `task` later on the UI thread, after the current handler returns.

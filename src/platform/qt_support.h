@@ -25,6 +25,8 @@ enum class AccessibleKind {
   Window,   // a top-level window: a frame, or a dialog
   Editor,   // an edit box: its frame and the editor inside as one text object
   Surface,  // a custom-painted control: a label, a link or an image
+  Group,    // a group box: a grouping named by its caption, children in reading order
+  Container,  // a plain container (a tab control): its children in reading order
 };
 
 /// The toolkit side of a Widget: its root toolkit widget and every inner
@@ -47,6 +49,9 @@ class WidgetImpl {
   AccessibleRole surfaceRole = AccessibleRole::Label;
   /// Window: announced as a dialog, and Esc asks it to close.
   bool dialog = false;
+  /// Among its siblings to assistive technology (Widget::SetReadingPosition);
+  /// -1: none given, listed first in the toolkit's order.
+  int readingPosition = -1;
   Widget* self = nullptr;
   std::uint32_t windowId = 0;
   std::uint32_t itemId = 0;
@@ -96,6 +101,23 @@ R Call(const std::function<R(Params...)>& callback, Args&&... args) {
   const std::function<R(Params...)> keep = callback;
   return keep(std::forward<Args>(args)...);
 }
+
+/// Deletes a toolkit object we no longer use (hidden and cut loose
+/// already) once it cannot be on the stack: at once-later when no nested
+/// loop runs, else when the last nested loop has ended and the code that
+/// ran it has returned. A modal window's loop may run inside a signal of a
+/// window that the user then closes; its menu, or a button, must outlive
+/// that signal.
+void DeleteWhenUnwound(QObject* object);
+/// Marks a nested loop of the toolkit's own (a message box's) for
+/// DeleteWhenUnwound, as RunNestedLoop marks ours.
+class NestedLoopScope {
+ public:
+  NestedLoopScope();
+  ~NestedLoopScope();
+  NestedLoopScope(const NestedLoopScope&) = delete;
+  NestedLoopScope& operator=(const NestedLoopScope&) = delete;
+};
 
 /// The start-up measurement hook (first_paint.cpp).
 void NoteFirstPaint();

@@ -71,7 +71,7 @@ class TabHost : public QWidget {
 };
 
 struct TabImpl : WidgetImpl {
-  explicit TabImpl(TabHost* host) : WidgetImpl(host), host(host) {}
+  explicit TabImpl(TabHost* host) : WidgetImpl(host, AccessibleKind::Container), host(host) {}
   TabHost* host;
   int confirmed = -1;
   bool reverting = false;

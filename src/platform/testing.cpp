@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QCoreApplication>
@@ -99,6 +101,14 @@ void CommitInput(Widget& w, const std::string& gbk) {
   QInputMethodEvent event;
   event.setCommitString(detail::FromGbk(gbk));
   QCoreApplication::sendEvent(target, &event);
+}
+
+void PasteText(Widget& w, const std::string& gbk) {
+  QWidget* target = FocusTarget(w);
+  if (!target) return;
+  QGuiApplication::clipboard()->setText(detail::FromGbk(gbk));
+  SendKey(target, QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString());
+  SendKey(target, QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString());
 }
 
 void PressKey(Widget& w, int virtualKey, int modifiers) {

@@ -16,6 +16,9 @@ namespace platform::testing {
 void TypeText(Widget& w, const std::string& gbk);
 /// Commits a GBK text through the input method, as one commit.
 void CommitInput(Widget& w, const std::string& gbk);
+/// Puts a GBK text on the clipboard and pastes it with Ctrl+V, as the user
+/// does, into the control that has or would take the focus in `w`.
+void PasteText(Widget& w, const std::string& gbk);
 /// Presses and releases a key (Win32 virtual-key numbering, modifier bits).
 void PressKey(Widget& w, int virtualKey, int modifiers = 0);
 /// Left click at (x, y) of `w`, delivered to the innermost widget there.

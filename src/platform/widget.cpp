@@ -78,7 +78,7 @@ Widget::~Widget() {
     // Deleted later: this widget may be going away from inside one of its
     // own toolkit signals or events.
     w->hide();
-    w->deleteLater();
+    detail::DeleteWhenUnwound(w);
   }
 }
 
@@ -245,6 +245,8 @@ void Widget::SetAccessibleName(const std::string& gbk) {
 void Widget::SetAccessibleDescription(const std::string& gbk) {
   if (QWidget* w = impl_->root) w->setAccessibleDescription(detail::FromGbk(gbk));
 }
+
+void Widget::SetReadingPosition(int position) { impl_->readingPosition = position; }
 
 void Widget::SetFont(const FontSpec* font) {
   QWidget* w = impl_->root;

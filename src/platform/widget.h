@@ -60,6 +60,11 @@ class Widget {
   /// beyond its name (a change is announced).
   void SetAccessibleName(const std::string& gbk);
   void SetAccessibleDescription(const std::string& gbk);
+  /// Where assistive technology lists the control among the children of
+  /// its window's client area, group box or tab control: by this position,
+  /// ascending (the runtime gives the stored item order), after the
+  /// container's own parts (a tab strip), whatever the stacking order.
+  void SetReadingPosition(int position);
   void SetFont(const FontSpec* font);  // null: the default GUI font
   void Repaint();
   /// The widget's pixels as it draws itself now (tests, diagnostics).

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <optional>
 
@@ -52,6 +53,23 @@ class WindowRoot : public QWidget {
   // keeps its size.
   int MenuHeight() const { return bar ? std::max(kMenuBarHeight, bar->sizeHint().height()) : 0; }
   int MenuExtra() const { return bar ? MenuHeight() - kMenuBarHeight : 0; }
+  /// Raises and activates the window the user can use while this one is
+  /// disabled: the shown, enabled window of ours (the modal one disables
+  /// every other shown window). Later, once the window system has done
+  /// what it is doing with this one.
+  void ForwardToModalWindow() {
+    QTimer::singleShot(0, this, [this] {
+      if (isEnabled()) return;
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* other = dynamic_cast<WindowRoot*>(top);
+        if (!other || other == this || !other->isVisible() || !other->isEnabled()) continue;
+        other->raise();
+        other->activateWindow();
+        return;
+      }
+    });
+  }
+
   void Layout() {
     const int menu = MenuHeight();
     if (bar) bar->setGeometry(0, 0, width(), menu);
@@ -92,7 +110,21 @@ class WindowRoot : public QWidget {
     }
     QWidget::keyPressEvent(e);
   }
+  bool event(QEvent* e) override {
+    // A window under a modal one that the user brings forward (a click on
+    // its caption or its close box) hands the activation to the modal window.
+    if (e->type() == QEvent::WindowActivate && !isEnabled()) ForwardToModalWindow();
+    return QWidget::event(e);
+  }
   void closeEvent(QCloseEvent* e) override {
+    // A window under a modal one is disabled, and a disabled window cannot
+    // be closed: its close box, the taskbar and the window manager's close
+    // are all refused until the modal window has gone, which comes forward.
+    if (!isEnabled()) {
+      e->ignore();
+      ForwardToModalWindow();
+      return;
+    }
     TopWindow* w = window;
     if (w && w->onCloseRequested && !detail::Call(w->onCloseRequested)) {
       e->ignore();
@@ -260,13 +292,13 @@ void TopWindow::SetMenu(const std::vector<MenuEntry>& entries) {
     root->bar->hide();
     // Our connections only; the accessibility cache still hears of its end.
     QObject::disconnect(root->bar, nullptr, root->bar, nullptr);
-    root->bar->deleteLater();
+    detail::DeleteWhenUnwound(root->bar);
     root->bar = nullptr;
   }
   for (QPointer<QShortcut>& s : w.shortcuts) {
     if (s) {
       s->setEnabled(false);
-      s->deleteLater();
+      detail::DeleteWhenUnwound(s);
     }
   }
   w.shortcuts.clear();

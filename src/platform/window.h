@@ -94,7 +94,8 @@ class TopWindow : public Widget {
   void SetDialog(bool dialog);
 
   /// Close box, system menu, or Esc in a dialog: return false to keep the
-  /// window open.
+  /// window open. Not called while the window is disabled (a modal window
+  /// is up over it): such a request is refused.
   std::function<bool()> onCloseRequested;
 };
 

@@ -93,6 +93,17 @@ Bytes SingleRecord(ItemId id, const Bytes& body) {
   return BlockFromList(w.Take(), 1);
 }
 
+// A one-item list with the item's id and offset, then two bytes where its
+// record's length word should be.
+Bytes LengthWordCutOff() {
+  ByteWriter w;
+  w.U32(kMenuExit);
+  w.U32(0);
+  Bytes list = w.Take();
+  list.insert(list.end(), {1, 2});
+  return BlockFromList(list, 1);
+}
+
 Bytes WithExtraByte(Bytes body) {
   body.push_back(0);
   return body;
@@ -139,7 +150,8 @@ struct CorruptCase {
   std::size_t window;  // kNone outside every window record
   std::size_t item;    // kNone outside every item record
   std::string what;
-  std::size_t offset;  // from the block start
+  std::size_t offset;     // from the block start
+  ItemListFault reason;   // item list errors: why
 };
 
 std::vector<CorruptCase> CorruptCases() {
@@ -148,58 +160,71 @@ std::vector<CorruptCase> CorruptCases() {
   const Bytes menuBody = EncodeMenuItemBody(MakeMenuItem("x", 0, 0));
   // Reported by the window table, the window record and the item list.
   const std::string table = "window table length", record = "window record", items = "item list";
+  using F = ItemListFault;
+  // A window's item count is read from the four bytes before the list's length word.
+  constexpr std::size_t countAt = kListStart - 8;
   return {
       // The table's length word itself is missing.
-      {"empty input", {}, kNone, kNone, table, 0},
+      {"empty input", {}, kNone, kNone, table, 0, F::kNone},
       // Sixteen bytes of table announced, two left.
-      {"truncated window table", Cut(sample, 6), kNone, kNone, table, 4},
-      {"window table length not 8 per window", PatchBlock(0, 12), kNone, kNone, table, 4},
-      {"window table longer than the block", PatchBlock(0, 0x1000), kNone, kNone, table, 4},
+      {"truncated window table", Cut(sample, 6), kNone, kNone, table, 4, F::kNone},
+      {"window table length not 8 per window", PatchBlock(0, 12), kNone, kNone, table, 4, F::kNone},
+      {"window table longer than the block", PatchBlock(0, 0x1000), kNone, kNone, table, 4, F::kNone},
       // The first window's first text: its length word is what is wrong.
-      {"window text past the end", PatchBlock(4 * 5 + 8, 0xFFFF), 0, kNone, record, 4 * 5 + 8},
+      {"window text past the end", PatchBlock(4 * 5 + 8, 0xFFFF), 0, kNone, record, 4 * 5 + 8, F::kNone},
       // The list is read whole before its items: the cut is the list's.
-      {"truncated inside the item list", Cut(sample, sample.size() / 2), 0, kNone, record, SampleListLengthAt(0)},
-      {"truncated inside the last window", Cut(sample, sample.size() - 1), 1, kNone, record, SampleListLengthAt(1)},
-      {"bytes after the last window", Append(sample, 0), kNone, kNone, "bytes after the last window", sample.size()},
-      // With nine items the first offset is read where item 1's stands.
-      {"item count above the list", BlockFromList(list, kMainCount + 1), 0, 0, items,
-       kListStart + 4 * (kMainCount + 1)},
-      // With seven items the first offset is read where item 7's id stands.
-      {"item count below the list", BlockFromList(list, kMainCount - 1), 0, 0, items,
-       kListStart + 4 * (kMainCount - 1)},
+      {"truncated inside the item list", Cut(sample, sample.size() / 2), 0, kNone, record, SampleListLengthAt(0),
+       F::kNone},
+      {"truncated inside the last window", Cut(sample, sample.size() - 1), 1, kNone, record, SampleListLengthAt(1),
+       F::kNone},
+      {"bytes after the last window", Append(sample, 0), kNone, kNone, "bytes after the last window", sample.size(),
+       F::kNone},
+      // With nine items the tables are read one word off, and the records
+      // no longer chain from where the tables end: the count is at fault.
+      {"item count above the list", BlockFromList(list, kMainCount + 1), 0, kNone, items, countAt, F::kCountMismatch},
+      {"item count below the list", BlockFromList(list, kMainCount - 1), 0, kNone, items, countAt, F::kCountMismatch},
+      {"item count with no records", BlockFromList(Bytes{0}, 0), 0, kNone, items, countAt, F::kCountMismatch},
       // The id and offset tables alone would pass the list's end.
-      {"item count whose tables overflow", BlockFromList(list, 0x40000000), 0, 0, items, kListStart + list.size()},
+      {"item count whose tables overflow", BlockFromList(list, 0x40000000), 0, kNone, items, countAt, F::kTablesPastEnd},
       {"offset past the end", PatchList(4 * (kMainCount + 3), 0x10000), 0, 3, items,
-       kListStart + 4 * (kMainCount + 3)},
+       kListStart + 4 * (kMainCount + 3), F::kOffsetPastEnd},
       {"offset overlapping the previous record",
        PatchList(4 * (kMainCount + 3), LoadU32(list, 4 * (kMainCount + 2))), 0, 3, items,
-       kListStart + 4 * (kMainCount + 3)},
-      {"first offset not 0", PatchList(4 * kMainCount, 4), 0, 0, items, kListStart + 4 * kMainCount},
+       kListStart + 4 * (kMainCount + 3), F::kOffsetOverlaps},
+      {"offset leaving a gap after the previous record",
+       PatchList(4 * (kMainCount + 3), LoadU32(list, 4 * (kMainCount + 3)) + 4), 0, 3, items,
+       kListStart + 4 * (kMainCount + 3), F::kOffsetLeavesGap},
+      // The records still chain from the tables' end: the offset is wrong.
+      {"first offset not 0", PatchList(4 * kMainCount, 4), 0, 0, items, kListStart + 4 * kMainCount,
+       F::kFirstOffsetNotZero},
+      {"record length word cut off", LengthWordCutOff(), 0, 0, items,
+       kListStart + 8, F::kLengthPastEnd},
       // The record's length word is what is wrong.
       {"record length past the list end", PatchList(RecordStart(list, kMainCount - 1), 0x1000), 0, kMainCount - 1,
-       items, kListStart + RecordStart(list, kMainCount - 1)},
+       items, kListStart + RecordStart(list, kMainCount - 1), F::kBodyPastEnd},
       // The button's name "按钮1" ends at byte 30: its remark is the first
       // field cut off.
       {"record shorter than its fields", PatchList(RecordStart(list, 3), 30), 0, 3, items,
-       BodyFieldAt(list, 3, LayoutOf(list, 3).remark)},
+       BodyFieldAt(list, 3, LayoutOf(list, 3).remark), F::kFieldsDoNotFit},
       // The stray byte is charged to the last record.
       {"list longer than its records", BlockFromList(Append(list, 0), kMainCount), 0, kMainCount - 1, items,
-       kListStart + list.size()},
+       kListStart + list.size(), F::kBytesAfterLastRecord},
       // Counted bytes: the length word is reported.
       {"cursor bytes past the record end", PatchBody(1, &ControlLayout::cursor, 0x7FFFFFFF), 0, 1, items,
-       BodyFieldAt(list, 1, LayoutOf(list, 1).cursor)},
+       BodyFieldAt(list, 1, LayoutOf(list, 1).cursor), F::kFieldsDoNotFit},
       // A counted list: the ids that cannot fit are reported, after the count.
       {"child count past the record end", PatchBody(2, &ControlLayout::childCount, 0x40000000), 0, 2, items,
-       BodyFieldAt(list, 2, LayoutOf(list, 2).childCount + 4)},
+       BodyFieldAt(list, 2, LayoutOf(list, 2).childCount + 4), F::kFieldsDoNotFit},
       {"event count past the record end", PatchBody(3, &ControlLayout::eventCount, 0x20000000), 0, 3, items,
-       BodyFieldAt(list, 3, LayoutOf(list, 3).eventCount + 4)},
+       BodyFieldAt(list, 3, LayoutOf(list, 3).eventCount + 4), F::kFieldsDoNotFit},
       // The name starts after the unit and five words.
-      {"name without its terminator", SingleRecord(kWindowItem, Bytes(30, 'x')), 0, 0, items, kSingleBodyStart + 24},
+      {"name without its terminator", SingleRecord(kWindowItem, Bytes(30, 'x')), 0, 0, items, kSingleBodyStart + 24,
+       F::kFieldsDoNotFit},
       {"menu record with bytes after its last field", SingleRecord(kMenuExit, WithExtraByte(menuBody)), 0, 0, items,
-       kSingleBodyStart + menuBody.size()},
+       kSingleBodyStart + menuBody.size(), F::kFieldsDoNotFit},
       // The caption "x" ends at byte 40: the click handler is cut off.
       {"menu record cut short", SingleRecord(kMenuExit, Cut(menuBody, 40)), 0, 0, items,
-       kSingleBodyStart + MenuLayoutOf(menuBody).clickHandler},
+       kSingleBodyStart + MenuLayoutOf(menuBody).clickHandler, F::kFieldsDoNotFit},
   };
 }
 
@@ -214,6 +239,7 @@ TEST(FormBlockCorrupt, EveryRowIsRefused) {
     EXPECT_EQ(Shown(e.item), Shown(c.item)) << c.name;
     EXPECT_EQ(e.what, c.what) << c.name;
     EXPECT_EQ(e.offset, c.offset) << c.name;
+    EXPECT_STREQ(FaultText(e.reason), FaultText(c.reason)) << c.name;
     EXPECT_LE(e.offset, c.bytes.size()) << c.name;
   }
 }

@@ -243,4 +243,72 @@ TEST_F(AccessibilityTest, TabStripScrollButtonsAreNamedInChinese) {
   EXPECT_EQ(buttons, (std::vector<std::string>{"向左滚动标签页", "向右滚动标签页"}));
 }
 
+// The names of a container's labels as assistive technology lists them.
+std::vector<std::string> LabelNames(platform::Widget& container) {
+  std::vector<std::string> names;
+  for (const act::AccessibleView& v : act::AccessibleTree(container))
+    if (v.role == "label") names.push_back(v.name);
+  return names;
+}
+
+// The runtime creates the controls last item first and stacks earlier items
+// above later ones; assistive technology must still meet them in stored
+// order, in the client area, a group box and a tab control alike.
+TEST_F(AccessibilityTest, ContainersListTheirControlsInReadingOrder) {
+  platform::GroupControl group(window.ChildArea());
+  group.SetCaption(Utf8ToGbk("标准状态"));
+  platform::TabControl tab(window.ChildArea());
+  tab.SetPages({"one", "two"});
+  struct Container {
+    const char* name;
+    platform::Widget* widget;      // what assistive technology walks
+    platform::Widget* childArea;   // where the controls go
+  };
+  const Container containers[] = {
+      {"client area", &window, window.ChildArea()},
+      {"group box", &group, group.ChildArea()},
+      {"tab control", &tab, tab.ChildArea()},
+  };
+  const std::vector<std::string> stored = {"first", "second", "third"};
+  for (const Container& c : containers) {
+    std::vector<std::unique_ptr<platform::PaintedControl>> labels(stored.size());
+    for (std::size_t i = stored.size(); i-- > 0;) {
+      labels[i] = std::make_unique<platform::PaintedControl>(c.childArea);
+      labels[i]->SetAccessibleName(stored[i]);
+      labels[i]->SetReadingPosition(static_cast<int>(i) + 1);
+      labels[i]->Show();
+    }
+    for (std::size_t i = stored.size(); i-- > 0;) labels[i]->Raise();
+    EXPECT_EQ(LabelNames(*c.widget), stored) << c.name;
+    // Restacked by the program, the order stays the stored one.
+    labels[2]->Raise();
+    labels[0]->StackUnder(*labels[1]);
+    EXPECT_EQ(LabelNames(*c.widget), stored) << c.name << " after restacking";
+  }
+  EXPECT_EQ(GbkToUtf8(act::Accessible(group).name), "标准状态");
+  EXPECT_EQ(act::Accessible(group).role, "panel");
+  // The tab strip stays the tab control's first child.
+  const std::vector<act::AccessibleView> tabTree = act::AccessibleTree(tab);
+  ASSERT_GE(tabTree.size(), 2u);
+  EXPECT_EQ(tabTree[1].role, "page tab list");
+}
+
+TEST_F(AccessibilityTest, AMultiLineCaptionIsReadAsOneLine) {
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* read;
+  } cases[] = {
+      {"one line", "相对湿度", "相对湿度"},
+      {"two lines", "相对\r\n湿度", "相对 湿度"},
+      {"a blank line between", "压力\r\n\r\n单位", "压力  单位"},
+      {"a bare line feed", "露点\n温度", "露点 温度"},
+  };
+  for (const auto& c : cases) {
+    platform::PaintedControl label(window.ChildArea());
+    label.SetAccessibleName(Utf8ToGbk(c.caption));
+    EXPECT_EQ(GbkToUtf8(act::Accessible(label).name), c.read) << c.name;
+  }
+}
+
 }  // namespace

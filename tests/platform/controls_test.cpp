@@ -89,6 +89,46 @@ TEST_F(ControlTest, EditLetterCaseMaxLengthAndMultiLine) {
   EXPECT_EQ(multi.Text(), "one\r\ntwo");
 }
 
+// What the user types or pastes into a single-line box stops at 32,767
+// characters; a longer text the program writes stays whole, and the user
+// then adds nothing to it. After a huge paste the box still answers keys.
+TEST_F(ControlTest, EditKeepsAtMost32767TypedOrPastedCharacters) {
+  constexpr std::size_t kLimit = 32767;
+  const std::string megabyte(1 << 20, '7');
+  struct LimitCase {
+    const char* name;
+    std::string written;  // by the program first
+    std::string pasted;   // then by the user, at the end
+    std::size_t kept;     // characters in the box afterwards
+  };
+  const LimitCase cases[] = {
+      {"short paste", "12", "345", 5},
+      {"a megabyte pasted is cut at the limit", "", megabyte, kLimit},
+      {"a paste into a nearly full box keeps what fits", std::string(kLimit - 3, '1'), "98765", kLimit},
+      {"the program writes past the limit", std::string(kLimit + 100, '1'), "", kLimit + 100},
+      {"a paste into the program's longer text adds nothing", std::string(kLimit + 100, '1'), "9", kLimit + 100},
+      {"a long program write stays whole", std::string(4 * kLimit, '2'), "", 4 * kLimit},
+  };
+  for (const auto& c : cases) {
+    platform::EditControl edit(window.ChildArea(), {});
+    int changes = 0;
+    edit.onChanged = [&] { ++changes; };
+    edit.SetText(c.written);
+    edit.SetCursorPosition(static_cast<int>(c.written.size()));
+    if (!c.pasted.empty()) act::PasteText(edit, c.pasted);
+    const std::string text = edit.Text();
+    ASSERT_EQ(text.size(), c.kept) << c.name;
+    const std::size_t added = c.kept > c.written.size() ? c.kept - c.written.size() : 0;
+    EXPECT_EQ(text.substr(c.written.size()), c.pasted.substr(0, added)) << c.name << ": the paste's start is kept";
+    // The next keystrokes are answered: one character out, one in.
+    act::TypeText(edit, "\bx");
+    const std::string after = edit.Text();
+    EXPECT_EQ(after.size(), c.kept) << c.name;
+    EXPECT_EQ(after.back(), 'x') << c.name;
+    EXPECT_GE(changes, 2) << c.name;
+  }
+}
+
 // Pixels of a clearly coloured hue: the selection highlight, where the box
 // shows one, among black text on white.
 int HighlightPixels(const platform::Image& image) {

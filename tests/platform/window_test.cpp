@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QPointer>
+
+#include <memory>
+
 #include "platform/event_loop.h"
+#include "platform/qt_support.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 
@@ -98,6 +104,62 @@ TEST(TopWindow, CloseCanBeRefused) {
   act::RequestClose(window);
   EXPECT_FALSE(window.IsVisibleOnScreen());
   EXPECT_EQ(asked, 2);
+}
+
+TEST(TopWindow, ADisabledWindowRefusesToCloseWithoutAsking) {
+  // A window under a modal one is disabled; the window manager's close
+  // (its close box, the taskbar) must not end it behind the modal window.
+  platform::TopWindow window;
+  window.SetOuterGeometry({0, 0, 200, 150});
+  window.ShowWindow(true);
+  int asked = 0;
+  window.onCloseRequested = [&] {
+    ++asked;
+    return true;
+  };
+  window.SetEnabled(false);
+  act::RequestClose(window);
+  EXPECT_TRUE(window.IsVisibleOnScreen());
+  EXPECT_EQ(asked, 0);
+  window.SetEnabled(true);
+  act::RequestClose(window);
+  EXPECT_FALSE(window.IsVisibleOnScreen());
+  EXPECT_EQ(asked, 1);
+}
+
+QPointer<QAction> ActionOf(platform::TopWindow& window, int commandId) {
+  for (QAction* action : window.impl().root->findChildren<QAction*>())
+    if (action->data().toInt() == commandId) return action;
+  return nullptr;
+}
+
+TEST(TopWindow, AWindowFreedInsideTheModalLoopOfItsOwnMenuCommandOutlivesTheCommand) {
+  // 帮助 / 关于 opens a modal window, whose loop runs inside the menu's
+  // signal; the user closes the main window meanwhile. The toolkit code
+  // that delivered the command runs on when the modal loop ends: the menu
+  // and its action must still be there, and go only afterwards.
+  auto window = std::make_unique<platform::TopWindow>();
+  window->SetMenu(MainMenu());
+  window->SetOuterGeometry({0, 0, 300, 200});
+  window->ShowWindow(false);
+  const QPointer<QAction> action = ActionOf(*window, 20001);
+  ASSERT_TRUE(action);
+  bool freed = false;
+  bool aliveAfterModalLoop = false;
+  window->onMenuCommand = [&](int) {
+    platform::PostDeferred([&] {
+      window.reset();
+      platform::ProcessPendingEvents();  // what the loop would delete, it deletes now
+      freed = true;
+    });
+    platform::RunNestedLoop([&] { return !freed; });
+    aliveAfterModalLoop = !action.isNull();
+  };
+  EXPECT_TRUE(act::ChooseMenuCommand(*window, 20001));
+  EXPECT_TRUE(freed);
+  EXPECT_TRUE(aliveAfterModalLoop) << "the action whose signal ran the modal loop was deleted under it";
+  platform::ProcessPendingEvents();
+  EXPECT_TRUE(action.isNull()) << "freed once the command has returned";
 }
 
 TEST(TopWindow, CentredOnTheScreen) {

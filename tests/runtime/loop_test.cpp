@@ -141,6 +141,37 @@ TEST_F(LoopTest, ModalWindowRestoresADisabledStateAsItWas) {
   EXPECT_FALSE(main->IsEnabled());
 }
 
+TEST_F(LoopTest, ModalWindowOpenedFromAMenuKeepsItsOwnerUntilItGoes) {
+  // A menu command of the main window opens the dialog modally. Inside its
+  // loop the user asks the main window to close (refused while the dialog
+  // is up), then the program unloads the main window at once and the
+  // dialog afterwards; the command returns and the loop ends with 0.
+  constexpr int kExitCommand = 20001;  // 文件 / 退出
+  struct Observed {
+    bool refused = false;
+    bool dialogStayed = false;
+    bool bothGone = false;
+  } seen;
+  Seen().onExit = [&] {
+    platform::PostDeferred([&] {
+      platform::testing::RequestClose(*LiveTopWindow(kMain));
+      seen.refused = IsWindowLoaded(kMain) && LiveTopWindow(kMain)->IsVisibleOnScreen();
+      seen.dialogStayed = IsWindowLoaded(kDialog);
+      UnloadAtOnce(kMain);
+      platform::PostDeferred([] { Unload(kDialog); });
+    });
+    EXPECT_EQ(LoadWindow({kDialog, kMain, true}), 0);
+    seen.bothGone = !IsWindowLoaded(kMain) && !IsWindowLoaded(kDialog);
+  };
+  platform::PostDeferred([] { platform::testing::ChooseMenuCommand(*LiveTopWindow(kMain), kExitCommand); });
+  EXPECT_EQ(RunMessageLoop(), 0);
+  EXPECT_EQ(Seen().exits, 1);
+  EXPECT_TRUE(seen.refused) << "the main window stays while its modal window is up";
+  EXPECT_TRUE(seen.dialogStayed);
+  EXPECT_TRUE(seen.bothGone);
+  platform::ProcessPendingEvents();
+}
+
 TEST_F(LoopTest, ModalWindowOverATopmostParentIsTopmostToo) {
   struct Case {
     const char* name;

@@ -36,7 +36,14 @@ HandlerResult OnKeyDrop(std::span<const std::int32_t>) { return {true, 0}; }
 HandlerResult OnCharReplace(std::span<const std::int32_t> args) {
   return {true, !args.empty() && args[0] == 'a' ? static_cast<std::int32_t>('b') : 0};
 }
-HandlerResult OnExit(std::span<const std::int32_t>) { ++Seen().exits; return NoValue(); }
+HandlerResult OnExit(std::span<const std::int32_t>) {
+  ++Seen().exits;
+  if (Seen().onExit) {
+    const auto hook = Seen().onExit;  // the hook may replace itself
+    hook();
+  }
+  return NoValue();
+}
 HandlerResult OnEditChanged(std::span<const std::int32_t>) { ++Seen().editChanges; return NoValue(); }
 HandlerResult OnWindowEvent3(std::span<const std::int32_t>) { Seen().windowEvents.push_back(3); return NoValue(); }
 HandlerResult OnWindowEvent4(std::span<const std::int32_t>) { Seen().windowEvents.push_back(4); return NoValue(); }

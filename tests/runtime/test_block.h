@@ -48,6 +48,7 @@ struct Trace {
   int created = 0;
   int clicks = 0;
   int exits = 0;
+  std::function<void()> onExit;    // run by the 退出 menu item's handler
   int editChanges = 0;
   bool allControlsAtCreated = false;
   std::function<void()> onCreated;

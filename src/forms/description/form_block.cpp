@@ -58,19 +58,22 @@ struct FormBlockParser {
 
   bool ReadWindow(std::size_t index, FormWindow& window) {
     std::uint32_t count = 0;
+    std::size_t countAt = 0;
     std::span<const std::uint8_t> list;
     if (!reader.ReadU32(window.reservedA_) || !reader.ReadU32(window.reservedB_) ||
-        !reader.ReadCountedText(window.text1_) || !reader.ReadCountedText(window.text2_) ||
-        !reader.ReadU32(count) || !reader.ReadCountedBytes(list))
+        !reader.ReadCountedText(window.text1_) || !reader.ReadCountedText(window.text2_))
       return Fail("window record", index);
+    countAt = reader.Offset();
+    if (!reader.ReadU32(count) || !reader.ReadCountedBytes(list)) return Fail("window record", index);
     const std::size_t listStart = reader.Offset() - list.size();
     ItemListError listError;
     auto items = ItemList::Parse(std::vector<std::uint8_t>(list.begin(), list.end()), count, listError);
     if (!items) {
       error.window = index;
-      error.item = listError.item;
-      error.offset = listStart + listError.offset;
+      error.item = listError.CountFault() ? FormBlockError::kNone : listError.item;
+      error.offset = listError.CountFault() ? countAt : listStart + listError.offset;
       error.what = "item list";
+      error.reason = listError.fault;
       return false;
     }
     window.items_ = std::move(*items);

@@ -49,6 +49,9 @@ struct FormBlockError {
   std::size_t item = kNone;
   std::size_t offset = 0;
   std::string what;  // ASCII, for tests and diagnostics
+  /// Item list errors: why (the item count's faults name no item, and their
+  /// offset is the count's).
+  ItemListFault reason = ItemListFault::kNone;
 };
 
 class FormBlock {

@@ -19,29 +19,77 @@ std::span<const std::uint8_t> TextBytes(std::string_view text) {
 
 }  // namespace
 
+const char* FaultText(ItemListFault fault) {
+  switch (fault) {
+    case ItemListFault::kNone: return "none";
+    case ItemListFault::kTablesPastEnd: return "item tables past the end of the list";
+    case ItemListFault::kCountMismatch: return "item count not matching the records";
+    case ItemListFault::kFirstOffsetNotZero: return "first record offset not 0";
+    case ItemListFault::kOffsetPastEnd: return "record offset past the end";
+    case ItemListFault::kOffsetOverlaps: return "record offset overlapping the previous record";
+    case ItemListFault::kOffsetLeavesGap: return "record offset leaving a gap after the previous record";
+    case ItemListFault::kLengthPastEnd: return "record length word past the end";
+    case ItemListFault::kBodyPastEnd: return "record body past the end";
+    case ItemListFault::kFieldsDoNotFit: return "record fields not fitting its length";
+    case ItemListFault::kBytesAfterLastRecord: return "bytes after the last record";
+  }
+  return "unknown";
+}
+
+namespace {
+
+/// Whether `count` records, each a length word and that many bytes, lead
+/// from `base` exactly to the end of the list: the count and the records
+/// agree, whatever the offset table says.
+bool RecordsChainToTheEnd(std::span<const std::uint8_t> all, std::uint64_t base, std::uint32_t count) {
+  std::uint64_t at = base;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (at + 4 > all.size()) return false;
+    at += 4ull + LoadU32(all, static_cast<std::size_t>(at));
+  }
+  return at == all.size();
+}
+
+/// Why item `item`'s stored offset is not the `expected` one.
+ItemListFault OffsetFault(std::size_t item, std::uint64_t stored, std::uint64_t expected, std::uint64_t recordBytes) {
+  if (item == 0) return ItemListFault::kFirstOffsetNotZero;
+  if (stored >= recordBytes) return ItemListFault::kOffsetPastEnd;
+  return stored < expected ? ItemListFault::kOffsetOverlaps : ItemListFault::kOffsetLeavesGap;
+}
+
+}  // namespace
+
 std::optional<ItemList> ItemList::Parse(std::vector<std::uint8_t> bytes, std::uint32_t count,
                                         ItemListError& error) {
   const std::uint64_t base = 8ull * count;
   if (base > bytes.size()) {
-    error = {0, bytes.size()};
+    error = {ItemListError::kNoItem, 0, ItemListFault::kTablesPastEnd};
     return std::nullopt;
   }
   std::span<const std::uint8_t> all(bytes);
   std::uint64_t expected = 0;  // offset of the next record, relative to base
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t offsetField = 4 * (count + i);
-    if (LoadU32(all, offsetField) != expected) {
-      error = {i, offsetField};
+    const std::uint32_t stored = LoadU32(all, offsetField);
+    if (stored != expected) {
+      // A first record that is not where the tables end: either its offset
+      // is wrong, or the count is, and the tables were read at the wrong
+      // places. The records themselves tell which.
+      if (i == 0 && !RecordsChainToTheEnd(all, base, count)) {
+        error = {ItemListError::kNoItem, 0, ItemListFault::kCountMismatch};
+        return std::nullopt;
+      }
+      error = {i, offsetField, OffsetFault(i, stored, expected, bytes.size() - base)};
       return std::nullopt;
     }
     const std::uint64_t start = base + expected;
     if (start + 4 > bytes.size()) {
-      error = {i, static_cast<std::size_t>(start)};
+      error = {i, static_cast<std::size_t>(start), ItemListFault::kLengthPastEnd};
       return std::nullopt;
     }
     const std::uint32_t length = LoadU32(all, start);
     if (length > bytes.size() - start - 4) {
-      error = {i, static_cast<std::size_t>(start)};
+      error = {i, static_cast<std::size_t>(start), ItemListFault::kBodyPastEnd};
       return std::nullopt;
     }
     const auto body = all.subspan(start + 4, length);
@@ -54,13 +102,16 @@ std::optional<ItemList> ItemList::Parse(std::vector<std::uint8_t> bytes, std::ui
       return WalkControlBody(body, layout, bodyError);
     }();
     if (!walks) {
-      error = {i, static_cast<std::size_t>(start + 4 + bodyError)};
+      error = {i, static_cast<std::size_t>(start + 4 + bodyError), ItemListFault::kFieldsDoNotFit};
       return std::nullopt;
     }
     expected += 4ull + length;
   }
   if (base + expected != bytes.size()) {
-    error = {count == 0 ? 0 : count - 1u, static_cast<std::size_t>(base + expected)};
+    if (count == 0)
+      error = {ItemListError::kNoItem, 0, ItemListFault::kCountMismatch};
+    else
+      error = {count - 1u, static_cast<std::size_t>(base + expected), ItemListFault::kBytesAfterLastRecord};
     return std::nullopt;
   }
   ItemList list;

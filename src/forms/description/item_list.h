@@ -16,10 +16,34 @@
 
 namespace forms {
 
-/// Where an item list failed its check.
+/// Why an item list failed its check.
+enum class ItemListFault {
+  kNone,
+  // The window's item count is at fault, no item is.
+  kTablesPastEnd,        // the count's id and offset tables pass the end of the list
+  kCountMismatch,        // the records do not chain from the tables' end to the list's end
+  // An item's record is at fault.
+  kFirstOffsetNotZero,   // the first record does not start right after the tables
+  kOffsetPastEnd,        // a record offset points past the end of the list
+  kOffsetOverlaps,       // a record offset points into the previous record
+  kOffsetLeavesGap,      // a record offset leaves bytes unused after the previous record
+  kLengthPastEnd,        // the record's length word is cut off by the list's end
+  kBodyPastEnd,          // the record's length runs past the list's end
+  kFieldsDoNotFit,       // the record's fields run past its length, or stop short of it
+  kBytesAfterLastRecord, // the list goes on after the last record (charged to it)
+};
+
+/// The reason in words (ASCII), for diagnostics: "record offset past the end".
+const char* FaultText(ItemListFault fault);
+
+/// Where an item list failed its check, and why.
 struct ItemListError {
-  std::size_t item = 0;    // index of the item whose record is at fault
-  std::size_t offset = 0;  // byte offset within the list
+  static constexpr std::size_t kNoItem = static_cast<std::size_t>(-1);
+  std::size_t item = kNoItem;  // index of the item whose record is at fault
+  std::size_t offset = 0;      // byte offset within the list (count faults: 0)
+  ItemListFault fault = ItemListFault::kNone;
+  /// The window's item count, not any one record, is wrong.
+  bool CountFault() const { return item == kNoItem; }
 };
 
 class ItemList {

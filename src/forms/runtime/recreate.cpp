@@ -57,6 +57,7 @@ void RecreateControl(LiveWindow& window, std::size_t index) {
   bool hadFocus = false;
   if (widget) {
     widget->SetOwner(window.id, id);
+    widget->SetReadingPosition(static_cast<int>(index));
     if (descriptor->flags & unitflag::kContainer) MoveChildren(window, id, *widget);
     if (descriptor->flags & unitflag::kPaged) {
       const int page = tabprop::kCurrentPage - prop::kFirstUnitProperty;

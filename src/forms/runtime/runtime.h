@@ -34,6 +34,14 @@ void LoadStartupWindow(WindowId window);
 /// window closed).
 int RunMessageLoop();
 
+/// The program's exit processing, now: the clean-up that runs once (events
+/// suspended, idle routines dropped, every window freed). The program calls
+/// it when its message loop has returned, while the toolkit still stands;
+/// the same clean-up registered for the process's exit then finds nothing
+/// left to do. A window still shown when the toolkit's own statics are gone
+/// could not be freed safely.
+void EndProgram();
+
 /// Reads property `index` of an item (item 0 or the window's own item id:
 /// the window). Texts and byte arrays come back as heap blocks the caller
 /// releases with FreeBlock; an empty text is null. `subIndex` selects a

@@ -85,6 +85,8 @@ void LoadStartupWindow(WindowId window) {
   if (rt::LiveWindow* live = rt::FindLive(window)) live->firstShowPending = false;
 }
 
+void EndProgram() { CleanUp(); }
+
 void ResetRuntimeForTesting() {
   rt::DestroyAllWindows();
   // A fresh state object, so that no field can be forgotten here.

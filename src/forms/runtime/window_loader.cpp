@@ -51,6 +51,7 @@ bool CreateObjects(LiveWindow& window, platform::TopWindow* owner) {
     if (platform::Widget* widget = window.objects[i]->Widget()) {
       widget->Hide();
       widget->SetOwner(window.id, items.IdAt(i));
+      widget->SetReadingPosition(static_cast<int>(i));
     }
   }
   return true;
