@@ -55,8 +55,8 @@ ValueSlope LnSaturationInGas(Phase phase, double t, double p, const Model& model
   const double slope = LnSaturationPressureSlope(phase, t);
   if (!model.enhancement) return {ln_es, slope};
   const double es = std::exp(ln_es);
-  return {ln_es + LnEnhancementFactorGiven(phase, t, p, es),
-          slope + LnEnhancementFactorSlope(phase, t, p, es, slope)};
+  const LnEnhancement ln_f = LnEnhancementFactorWithSlope(phase, t, p, es, slope);
+  return {ln_es + ln_f.value, slope + ln_f.slope};
 }
 
 // W of the balance over `phase` (NaN when f·e_s(wet) ≥ p, where W_s* has no

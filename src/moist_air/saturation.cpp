@@ -93,13 +93,14 @@ double LnEnhancementFactorGiven(Phase phase, double t, double p, double es) {
   return alpha * (1.0 - es / p) + beta * (p / es - 1.0);
 }
 
-double LnEnhancementFactorSlope(Phase phase, double t, double p, double es, double ln_es_slope) {
+LnEnhancement LnEnhancementFactorWithSlope(Phase phase, double t, double p, double es, double ln_es_slope) {
   const EnhancementSet& set = SetFor(phase, t);
   const double alpha = Cubic(set.a, t);
   const double beta = std::exp(Cubic(set.b, t));
   // d/dt of α(1 − e_s/P) + β(P/e_s − 1), with de_s/dt = e_s·d ln e_s/dt.
-  return CubicSlope(set.a, t) * (1.0 - es / p) - alpha * es * ln_es_slope / p +
-         beta * CubicSlope(set.b, t) * (p / es - 1.0) - beta * p / es * ln_es_slope;
+  return {alpha * (1.0 - es / p) + beta * (p / es - 1.0),
+          CubicSlope(set.a, t) * (1.0 - es / p) - alpha * es * ln_es_slope / p +
+              beta * CubicSlope(set.b, t) * (p / es - 1.0) - beta * p / es * ln_es_slope};
 }
 
 double BoilingPoint(double p) {

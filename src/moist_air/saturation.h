@@ -33,8 +33,12 @@ double EnhancementFactor(Phase phase, double t, double p);
 double EnhancementFactorGiven(Phase phase, double t, double p, double es);
 /// ln f of EnhancementFactorGiven.
 double LnEnhancementFactorGiven(Phase phase, double t, double p, double es);
-/// d ln f / dt at constant p, given e_s(t) and d ln e_s / dt, 1/K.
-double LnEnhancementFactorSlope(Phase phase, double t, double p, double es, double ln_es_slope);
+/// ln f and d ln f / dt at constant p (1/K), given e_s(t) and d ln e_s / dt:
+/// both from one evaluation of the set's exponential.
+struct LnEnhancement {
+  double value, slope;
+};
+LnEnhancement LnEnhancementFactorWithSlope(Phase phase, double t, double p, double es, double ln_es_slope);
 
 /// The temperature at which the saturation pressure over water equals p (the
 /// boiling point at p, where f = 1), °C; NaN when p is not positive.
