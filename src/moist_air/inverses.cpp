@@ -125,7 +125,16 @@ double FrostPoint(double e, double p, const Model& model) {
   if (!(e > 0.0) || !(p > 0.0)) return kNaN;
   const double ln_e = std::log(e);
   const auto gap = [&](double t) { return SaturationGap(Phase::Ice, t, p, ln_e, model); };
-  if (gap(kTriplePoint).value < 0.0) return kNaN;  // it would lie above +0.01 °C
+  // ln(f·e_i) at +0.01 °C depends on p alone, and a run of states is nearly
+  // always at one pressure: the last one is kept.
+  thread_local bool last_enhancement = false;
+  thread_local double last_p = kNaN, last_ln_at_triple = kNaN;
+  if (p != last_p || model.enhancement != last_enhancement) {
+    last_ln_at_triple = LnSaturationInGas(Phase::Ice, kTriplePoint, p, model).value;
+    last_p = p;
+    last_enhancement = model.enhancement;
+  }
+  if (last_ln_at_triple - ln_e < 0.0) return kNaN;  // it would lie above +0.01 °C
   const double guess = std::max(MagnusInverse(e, kMagnusIce), kFittedLow);
   return RootOr(FindRisingRootNewton(gap, kSearchLow, kTriplePoint, guess, kGuessStep, kNewtonStop, kTemperatureTolerance));
 }

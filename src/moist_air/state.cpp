@@ -62,8 +62,10 @@ void FillHumidity(State& s, double x, const Model& model) {
   s.mole_fraction = x;
   s.vapour_pressure = e;
   s.relative_humidity = kHundred * e / (s.enhancement_factor * s.saturation_vapour_pressure);
-  if (t <= kTriplePoint)
-    s.relative_humidity_ice = kHundred * e / SaturationInGas(Phase::Ice, t, p, model);
+  if (t <= kTriplePoint) {
+    const double ei = s.saturation_vapour_pressure_ice;
+    s.relative_humidity_ice = kHundred * e / (model.enhancement ? EnhancementFactorGiven(Phase::Ice, t, p, ei) * ei : ei);
+  }
   s.ppmv = kMillion * x;
   s.absolute_humidity = e * kMolarMassWater / (kGasConstant * T);
   if (x == 0.0) s.warnings |= kNoWaterVapour;
