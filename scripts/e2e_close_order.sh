@@ -12,17 +12,8 @@ set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 atspi() { /usr/bin/python3 "$here/e2e_atspi.py" "$@"; }
-passed=0
-failed=0
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_check.sh"
 pid=""
-
-check() {  # name, condition result
-  if [[ "$2" == 0 ]]; then
-    echo "ok: $1"; passed=$((passed + 1))
-  else
-    echo "FAILED: $1"; failed=$((failed + 1))
-  fi
-}
 
 visible() {  # title -> window id of a visible window with exactly that title
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1

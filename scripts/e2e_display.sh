@@ -6,16 +6,7 @@
 # `xvfb-run rorimet` for a copy elsewhere (as when installed).
 set -uo pipefail
 program=$(realpath "$1")
-passed=0
-failed=0
-
-check() {  # name, condition result
-  if [[ "$2" == 0 ]]; then
-    echo "ok: $1"; passed=$((passed + 1))
-  else
-    echo "FAILED: $1"; failed=$((failed + 1))
-  fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_check.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -4,16 +4,7 @@ set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 atspi() { /usr/bin/python3 "$here/e2e_atspi.py" "$@"; }
-passed=0
-failed=0
-
-check() {  # name, condition result
-  if [[ "$2" == 0 ]]; then
-    echo "ok: $1"; passed=$((passed + 1))
-  else
-    echo "FAILED: $1"; failed=$((failed + 1))
-  fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_check.sh"
 
 find_window() {  # waits up to 20 s for a visible window with the exact title
   local id=""
