@@ -18,22 +18,9 @@ if [[ ! -x /usr/bin/time ]]; then
   exit 1
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRORIMET_TESTS=OFF -DRORIMET_BENCH=OFF >/dev/null
-cmake --build "$build" --target rorimet-convert rorimet_convert_yardstick >/dev/null
-convert=$build/src/cli/rorimet-convert
+source scripts/speed_common.sh
+release_convert rorimet_convert_yardstick
 yardstick=$build/src/cli/rorimet_convert_yardstick
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# N records of relative humidity, temperature and gauge pressure in MPa.
-generate() {
-  awk -v n="$1" 'BEGIN {
-    srand(7)
-    print "sample,rh,temperature,pressure"
-    for (i = 1; i <= n; i++) printf "%d,%.2f,%.1f,%.3f\n", i, 1 + rand() * 98, -20 + rand() * 60, rand()
-  }' >"$2"
-}
 
 # Prints "seconds peak_kB" of one conversion of $1 into $2.
 convert_once() {
@@ -41,8 +28,6 @@ convert_once() {
     --measure rh --measure-column rh --temperature-column temperature --pressure-column pressure --unit MPa
   cat "$work/time"
 }
-
-best() { sort -g | head -n 1; }
 
 echo "== generating $records records"
 generate "$records" "$work/small.csv"

@@ -23,23 +23,9 @@ records=${2:-1000000}
 rounds=3
 threads=$(nproc)
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRORIMET_GUI=OFF -DRORIMET_TESTS=OFF -DRORIMET_BENCH=OFF >/dev/null
-cmake --build "$build" --target rorimet-convert >/dev/null
-convert=$build/src/cli/rorimet-convert
-if [[ ! -d bench/psychrolib/node_modules/psychrolib ]]; then
-  (cd bench/psychrolib && npm install --no-audit --no-fund --silent)
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-generate() {
-  awk -v n="$1" 'BEGIN {
-    srand(7)
-    print "sample,rh,temperature,pressure"
-    for (i = 1; i <= n; i++) printf "%d,%.2f,%.1f,0\n", i, 1 + rand() * 98, -20 + rand() * 60
-  }' >"$2"
-}
+source scripts/speed_common.sh
+release_convert
+need_psychrolib
 
 state_args=(--rh-column rh --temperature-column temperature --pressure-column pressure --pressure-unit MPa --gauge)
 
@@ -56,12 +42,9 @@ psychrolib_once() {
   /usr/bin/time -f "%U %S" -o "$work/time" node bench/psychrolib/batch.js "$1" "$work/psy.csv" >"$work/psy.out"
   echo "$(awk '/^seconds/ { print $2 }' "$work/psy.out") $(awk '{ printf "%.2f", $1 + $2 }' "$work/time")"
 }
-best() { sort -g | head -n 1; }
-rate() { awk -v n="$records" -v s="$1" 'BEGIN { printf "%.0f", n / s }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "== $records records of (t, RH), $threads cores, best of $rounds, rounds alternating; load: $(cut -d' ' -f1-3 /proc/loadavg)"
-generate "$records" "$work/small.csv"
+generate "$records" "$work/small.csv" 0
 : >"$work/one"; : >"$work/all"; : >"$work/psy"
 for _ in $(seq $rounds); do
   convert_once 1 "$work/small.csv" "$work/out.csv" >>"$work/one"
@@ -80,7 +63,7 @@ echo "$threads threads / PsychroLib:  $(ratio "$psy_wall" "$all_wall") wall (goa
 
 echo "== peak resident memory, $threads threads"
 small_rss=$(awk '{ print $3 }' "$work/all" | sort -g | tail -n 1)
-generate $((records * 10)) "$work/large.csv"
+generate $((records * 10)) "$work/large.csv" 0
 large_rss=$(convert_once "$threads" "$work/large.csv" /dev/null | awk '{ print $3 }')
 echo "$records records: ${small_rss} kB; $((records * 10)) records: ${large_rss} kB"
 echo "difference: $((large_rss - small_rss)) kB (goal within 4096)"

@@ -15,23 +15,9 @@ build=${1:-build/cli-release}
 records=${2:-1000000}
 rounds=3
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRORIMET_GUI=OFF -DRORIMET_TESTS=OFF -DRORIMET_BENCH=OFF >/dev/null
-cmake --build "$build" --target rorimet-convert >/dev/null
-convert=$build/src/cli/rorimet-convert
-if [[ ! -d bench/psychrolib/node_modules/psychrolib ]]; then
-  (cd bench/psychrolib && npm install --no-audit --no-fund --silent)
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-generate() {
-  awk -v n="$1" 'BEGIN {
-    srand(7)
-    print "sample,rh,temperature,pressure"
-    for (i = 1; i <= n; i++) printf "%d,%.2f,%.1f,%.3f\n", i, 1 + rand() * 98, -20 + rand() * 60, rand()
-  }' >"$2"
-}
+source scripts/speed_common.sh
+release_convert
+need_psychrolib
 
 # Prints "seconds peak_kB" of one conversion of $2 on $1 threads.
 convert_once() {
@@ -40,9 +26,6 @@ convert_once() {
   cat "$work/time"
 }
 psychrolib_once() { node bench/psychrolib/batch.js "$1" "$work/psy.csv" | awk '/^seconds/ { print $2 }'; }
-best() { sort -g | head -n 1; }
-rate() { awk -v n="$records" -v s="$1" 'BEGIN { printf "%.0f", n / s }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "== $records records, $(nproc) cores, best of $rounds, rounds alternating"
 generate "$records" "$work/small.csv"
