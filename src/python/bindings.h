@@ -4,6 +4,7 @@
 // broadcasts and names the errors; these functions take flat arrays.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include <pybind11/numpy.h>
@@ -11,6 +12,10 @@
 #include <pybind11/stl.h>
 
 namespace rorimet_python {
+
+/// The arrays the bindings take: C order, converted from any number type.
+using Doubles = pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast>;
+using Ints = pybind11::array_t<std::int32_t, pybind11::array::c_style | pybind11::array::forcecast>;
 
 /// A flat input array of n rows, or of 1 row that every row reads.
 template <class T>

@@ -18,8 +18,6 @@ namespace py = pybind11;
 namespace rorimet_python {
 namespace {
 
-using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
-using Ints = py::array_t<std::int32_t, py::array::c_style | py::array::forcecast>;
 
 /// The quantities of solved states, one array per kQuantities key, and the
 /// warning flags.

@@ -24,17 +24,13 @@
 
 namespace {
 
+using clitest::FileArgs;
 using clitest::Launch;
 using clitest::Process;
 using clitest::ReadFile;
 using clitest::RunConvert;
 using clitest::TempDir;
 
-// A file conversion of `records` rows from standard input.
-std::vector<std::string> FileArgs(const std::string& output) {
-  return {"humidity", "--input", "-", "--measure", "td", "--measure-column", "td", "--temperature", "20",
-          "--output", output};
-}
 
 std::string Records(int count) {
   std::string text = "td\n";

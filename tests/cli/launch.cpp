@@ -15,6 +15,11 @@
 #include "run_convert.h"
 
 namespace clitest {
+
+std::vector<std::string> FileArgs(const std::string& output) {
+  return {"humidity", "--input", "-", "--measure", "td", "--measure-column", "td", "--temperature", "20",
+          "--output", output};
+}
 namespace {
 
 [[noreturn]] void ChildFails(const char* what) {

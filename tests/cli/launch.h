@@ -11,6 +11,10 @@
 
 namespace clitest {
 
+/// The arguments of a file conversion of dew points (column "td") at 20 °C
+/// from standard input into `output`.
+std::vector<std::string> FileArgs(const std::string& output);
+
 struct Launch {
   std::vector<std::string> args{};
   /// Standard input: `inputPath` opened for reading when set (a FIFO waits

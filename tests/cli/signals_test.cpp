@@ -19,15 +19,12 @@
 
 namespace {
 
+using clitest::FileArgs;
 using clitest::Launch;
 using clitest::Process;
 using clitest::ReadFile;
 using clitest::TempDir;
 
-std::vector<std::string> FileArgs(const std::string& output) {
-  return {"humidity", "--input", "-", "--measure", "td", "--measure-column", "td", "--temperature", "20",
-          "--output", output};
-}
 
 const std::string kHeadAndRecords = "td\n10\n11\n";
 const std::string kMoreRecords = "12\n13\n";
