@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "moist_air/constants.h"
 #include "moist_air/root.h"
@@ -156,12 +157,20 @@ double WetBulb(double t, double w, double p, const Model& model, double dew_poin
       return std::isnan(b.value) ? ValueSlope{kBeyondAny, 1.0} : ValueSlope{b.value - w, b.slope};
     };
   };
-  if (auto water = FindRisingRootNewton(over(Phase::Water), 0.0, kSearchHigh, std::max(guess, 0.0), kGuessStep,
-                                        kNewtonStop, kTemperatureTolerance))
-    return *water;
+  // A guess below 0 °C starts the water search at 0 °C, its lower end; where
+  // the balance is already above w there and rising, that search would only
+  // evaluate 0 °C again and find no root, so it is skipped.
+  std::optional<ValueSlope> water_at_zero;
+  if (guess < 0.0) water_at_zero = over(Phase::Water)(0.0);
+  const bool no_water_root = water_at_zero && water_at_zero->value > 0.0 && water_at_zero->slope > 0.0;
+  if (!no_water_root) {
+    if (auto water = FindRisingRootNewton(over(Phase::Water), 0.0, kSearchHigh, std::max(guess, 0.0), kGuessStep,
+                                          kNewtonStop, kTemperatureTolerance))
+      return *water;
+  }
   // A balance that holds at 0 °C itself to rounding is the water root there
   // (air saturated at 0 °C), not a reason to look over ice.
-  const double at_zero = over(Phase::Water)(0.0).value;
+  const double at_zero = water_at_zero ? water_at_zero->value : over(Phase::Water)(0.0).value;
   if (at_zero >= 0.0 && at_zero <= kBalanceRounding * std::fabs(w)) return 0.0;
   // The ice balance, continued up to 0 °C itself.
   if (auto ice = FindRisingRootNewton(over(Phase::Ice), kWetBulbLow, 0.0, std::min(guess, 0.0), kGuessStep,
