@@ -92,7 +92,7 @@ std::string Json(const SolvedState& solved, const StateUnits& units) {
 }  // namespace
 
 double AbsolutePascals(const StateRequest& request, double typed) {
-  return moist_air::ToPascals(typed, request.units.pressure) + (request.gauge ? moist_air::kStandardPressure : 0.0);
+  return moist_air::AbsolutePascals(typed, request.units.pressure, request.gauge);
 }
 
 SolvedState SolveTyped(const StateRequest& request, double value, double temperature, double pressure) {

@@ -44,6 +44,10 @@ double ToPascals(double value, PressureUnit unit) {
   return value * kPressureUnits[static_cast<std::size_t>(unit)].pascals;
 }
 
+double AbsolutePascals(double typed, PressureUnit unit, bool gauge) {
+  return ToPascals(typed, unit) + (gauge ? kStandardPressure : 0.0);
+}
+
 double FromPascals(double pascals, PressureUnit unit) {
   return pascals / kPressureUnits[static_cast<std::size_t>(unit)].pascals;
 }

@@ -61,6 +61,9 @@ double FromCelsius(double celsius, TemperatureUnit unit);
 /// Pa from a pressure in `unit`, and back.
 double ToPascals(double value, PressureUnit unit);
 double FromPascals(double pascals, PressureUnit unit);
+/// Pa, absolute, of a pressure typed in `unit`; a gauge pressure lies one
+/// standard atmosphere above what is typed.
+double AbsolutePascals(double typed, PressureUnit unit, bool gauge);
 
 /// The value of a quantity of `kind` in the user's units, from the state's
 /// °C or Pa (others pass through), and the reverse.

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "cli/json.h"
 #include "cli/names.h"
 #include "humidity/press.h"
 #include "humidity/pressure_units.h"
@@ -34,7 +35,7 @@ void AppendGroup(std::string& out, const humidity::GroupResults& group) {
     if (!out.empty() && out.back() != '[') out += ',';
     const humidity::RowResult& r = group.rows[row];
     if (r.written)
-      AppendString(out, FormatText(r.value, humidity::kResultDecimals[row]));
+      cli::AppendJsonString(out, FormatText(r.value, humidity::kResultDecimals[row]));
     else
       out += "null";
   }
@@ -53,10 +54,10 @@ void AppendWords(std::string& out, std::string_view key, const List& list) {
     if (i > 0) out += ',';
     out += '{';
     AppendKey(out, "word");
-    AppendString(out, list[i].word);
+    cli::AppendJsonString(out, list[i].word);
     out += ',';
     AppendKey(out, "label");
-    AppendString(out, list[i].chinese);
+    cli::AppendJsonString(out, list[i].chinese);
     out += '}';
   }
   out += ']';
@@ -100,7 +101,7 @@ EMSCRIPTEN_KEEPALIVE const char* rorimet_page(int unit, const char* text) {
     for (std::size_t row = 0; row < humidity::kPageUnitCount; ++row) {
       if (row > 0) web::gAnswer += ',';
       if (c.written[row])
-        web::AppendString(web::gAnswer, web::FormatText(c.values[row], c.decimals[row]));
+        cli::AppendJsonString(web::gAnswer, web::FormatText(c.values[row], c.decimals[row]));
       else
         web::gAnswer += "null";
     }
@@ -130,13 +131,13 @@ EMSCRIPTEN_KEEPALIVE const char* rorimet_humidity_names() {
     const auto& r = cli::kResultRowNames[i];
     out += i > 0 ? ",{" : "{";
     web::AppendKey(out, "key");
-    web::AppendString(out, r.key);
+    cli::AppendJsonString(out, r.key);
     out += ',';
     web::AppendKey(out, "caption");
-    web::AppendString(out, r.caption);
+    cli::AppendJsonString(out, r.caption);
     out += ',';
     web::AppendKey(out, "unit");
-    web::AppendString(out, r.unit);
+    cli::AppendJsonString(out, r.unit);
     out += '}';
   }
   out += "],";
@@ -145,10 +146,10 @@ EMSCRIPTEN_KEEPALIVE const char* rorimet_humidity_names() {
   for (std::size_t i = 0; i < cli::kResultGroupNames.size(); ++i) {
     out += i > 0 ? ",{" : "{";
     web::AppendKey(out, "key");
-    web::AppendString(out, cli::kResultGroupNames[i].key);
+    cli::AppendJsonString(out, cli::kResultGroupNames[i].key);
     out += ',';
     web::AppendKey(out, "title");
-    web::AppendString(out, cli::kResultGroupNames[i].title);
+    cli::AppendJsonString(out, cli::kResultGroupNames[i].title);
     out += '}';
   }
   out += "],";
@@ -156,19 +157,19 @@ EMSCRIPTEN_KEEPALIVE const char* rorimet_humidity_names() {
   out += '[';
   for (std::size_t i = 0; i < cli::kResultCount; ++i) {
     if (i > 0) out += ',';
-    web::AppendString(out, cli::ResultColumn(i));
+    cli::AppendJsonString(out, cli::ResultColumn(i));
   }
   out += "],";
   web::AppendKey(out, "defaults");
   out += '{';
   web::AppendKey(out, "pressure");
-  web::AppendString(out, cli::kDefaultPressureText);
+  cli::AppendJsonString(out, cli::kDefaultPressureText);
   out += ',';
   web::AppendKey(out, "unit");
-  web::AppendString(out, cli::WordOf(cli::kPressureUnitWords, cli::kDefaultPressureUnit));
+  cli::AppendJsonString(out, cli::WordOf(cli::kPressureUnitWords, cli::kDefaultPressureUnit));
   out += ',';
   web::AppendKey(out, "direction");
-  web::AppendString(out, cli::WordOf(cli::kDirectionWords, cli::kDefaultDirection));
+  cli::AppendJsonString(out, cli::WordOf(cli::kDirectionWords, cli::kDefaultDirection));
   out += "}}";
   return out.c_str();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/json.h"
 #include "cli/state_json.h"
 #include "cli/strict_number.h"
 #include "moist_air/constants.h"
@@ -34,10 +35,10 @@ const char* ErrorAnswer(const InputError& e) {
   AppendKey(gStateAnswer, "error");
   gStateAnswer += '{';
   AppendKey(gStateAnswer, "field");
-  AppendString(gStateAnswer, e.field);
+  cli::AppendJsonString(gStateAnswer, e.field);
   gStateAnswer += ',';
   AppendKey(gStateAnswer, "code");
-  AppendString(gStateAnswer, e.code);
+  cli::AppendJsonString(gStateAnswer, e.code);
   gStateAnswer += "}}";
   return gStateAnswer.c_str();
 }
@@ -88,7 +89,7 @@ void AppendList(std::string& out, std::string_view key, const Table& table, Writ
 
 void AppendPair(std::string& out, std::string_view key, std::string_view value, bool comma = true) {
   AppendKey(out, key);
-  AppendString(out, value);
+  cli::AppendJsonString(out, value);
   if (comma) out += ',';
 }
 
@@ -127,12 +128,12 @@ EMSCRIPTEN_KEEPALIVE const char* rorimet_state(const char* temperature, const ch
   std::optional<double> p = moist_air::kStandardPressure;
   if (!web::IsBlank(pressure)) {
     p = web::ReadField(pressure, "state-pressure", error);
-    if (p) p = moist_air::ToPascals(*p, *pressureUnit) + (gauge ? moist_air::kStandardPressure : 0.0);
+    if (p) p = moist_air::AbsolutePascals(*p, *pressureUnit, gauge != 0);
   }
   std::optional<double> p2;
   if (!web::IsBlank(to_pressure)) {
     p2 = web::ReadField(to_pressure, "state-to-pressure", error);
-    if (p2) p2 = moist_air::ToPascals(*p2, *pressureUnit) + (gauge ? moist_air::kStandardPressure : 0.0);
+    if (p2) p2 = moist_air::AbsolutePascals(*p2, *pressureUnit, gauge != 0);
   }
   if (error) return web::ErrorAnswer(*error);
   if (*gasChoice != moist_air::Gas::Air &&
