@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/gbk_text.h"
