@@ -70,10 +70,16 @@ bool OutputFile::Open(std::string_view path, std::string& error) {
 bool OutputFile::CreateTemporary(std::string& error) {
   const std::size_t nameMax = NameMax(target_.directoryFd);
   int cause = EEXIST;
-  for (int attempt = 0; attempt < kCreateAttempts && cause == EEXIST; ++attempt) {
-    temporary_ = TemporaryName(target_.name, RandomFill(), std::min<std::size_t>(nameMax, kMaxTemporaryName));
-    fd_ = openat(target_.directoryFd, temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    cause = fd_ < 0 ? errno : 0;
+  {
+    // A signal between making the file and watching it would leave it
+    // behind: it waits until the file is watched.
+    const SignalsHeld held;
+    for (int attempt = 0; attempt < kCreateAttempts && cause == EEXIST; ++attempt) {
+      temporary_ = TemporaryName(target_.name, RandomFill(), std::min<std::size_t>(nameMax, kMaxTemporaryName));
+      fd_ = openat(target_.directoryFd, temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+      cause = fd_ < 0 ? errno : 0;
+    }
+    if (fd_ >= 0) WatchTemporary(target_.directoryFd, temporary_.c_str());
   }
   if (fd_ < 0) {
     error = Describe(path_, cause);
@@ -82,7 +88,6 @@ bool OutputFile::CreateTemporary(std::string& error) {
                "name first)";
     return false;
   }
-  WatchTemporary(target_.directoryFd, temporary_.c_str());
   if (target_.kind == TargetKind::ReplaceFile) {
     // The owner first: a change of owner may clear the set-id bits.
     if (fchown(fd_, target_.existing.st_uid, target_.existing.st_gid) != 0)
