@@ -26,6 +26,12 @@ double DewPoint(double e, double p, const Model& model);
 /// −150 °C; NaN when there is none (it would lie above +0.01 °C, or e ≤ 0).
 double FrostPoint(double e, double p, const Model& model);
 
+/// Both of the above for one e, sharing its logarithm.
+struct DewAndFrost {
+  double dew_point, frost_point;
+};
+DewAndFrost DewAndFrostPoints(double e, double p, const Model& model);
+
 /// The mixing ratio W (kg water per kg dry air) that the adiabatic-saturation
 /// balance gives for wet bulb `wet` at dry bulb t and pressure p: ASHRAE
 /// Handbook—Fundamentals (2017), chapter 1, equation 33 for wet ≥ 0 °C (over

@@ -113,13 +113,25 @@ std::optional<double> FindRisingRoot(G&& g, double lo, double hi, double guess, 
 inline constexpr int kMaxNewtonSteps = 12;
 
 /// A value and its slope (the slope may be approximate, but positive where
-/// the function rises).
+/// the function rises), with the second derivative when it is known.
 struct ValueSlope {
   double value, slope;
+  double curvature = 0.0;
 };
 
+/// The step from x to the root that a value and its slopes give: Halley's
+/// where the curvature is known and Halley's step is less than twice as long,
+/// else Newton's. Halley's step converges cubically, so a good guess needs
+/// one evaluation fewer.
+inline double RootStep(const ValueSlope& v) {
+  const double newton = v.value / v.slope;
+  if (v.curvature == 0.0) return newton;
+  const double shrink = 1.0 - 0.5 * newton * v.curvature / v.slope;
+  return shrink > 0.5 ? newton / shrink : newton;
+}
+
 /// The root FindRisingRoot finds, reached faster from a good guess: Newton's
-/// steps on h (returning value and slope), kept inside the bracket the steps
+/// (or Halley's) steps on h (returning value and slopes), kept inside the bracket the steps
 /// have found so far (bisecting when a step would leave it), ending when a
 /// step is shorter than `newton_stop` (which the caller chooses so that the
 /// root is then within `tolerance`). A step past lo or hi tries that end
@@ -143,7 +155,7 @@ std::optional<double> FindRisingRootNewton(H&& h, double lo, double hi, double g
     if (std::isnan(v.value)) break;
     if (v.value == 0.0) return x;
     if (v.value < 0.0) { below = x; have_below = true; } else { above = x; have_above = true; }
-    double next = x - v.value / v.slope;
+    double next = x - RootStep(v);
     if (v.slope > 0.0 && settled(x, next)) return std::clamp(next, lo, hi);
     if (!(v.slope > 0.0)) {
       if (!(have_below && have_above)) break;

@@ -72,6 +72,56 @@ double LnSaturationPressureSlope(Phase phase, double t) {
          T * (2.0 * kWaterG[4] + T * (3.0 * kWaterG[5] + T * 4.0 * kWaterG[6])) + kWaterG[7] * inv;
 }
 
+LnSaturation LnSaturationPressureWithSlopes(Phase phase, double t) {
+  const double T = t + kKelvinOffset;
+  const double inv = 1.0 / T, inv2 = inv * inv;
+  const double ln_T = std::log(T);
+  if (phase == Phase::Ice) {
+    const auto& k = kIceK;
+    return {k[0] * inv + (k[1] + T * (k[2] + T * (k[3] + T * k[4]))) + k[5] * ln_T,
+            -k[0] * inv2 + k[2] + T * (2.0 * k[3] + T * 3.0 * k[4]) + k[5] * inv,
+            2.0 * k[0] * inv2 * inv + 2.0 * k[3] + 6.0 * k[4] * T - k[5] * inv2};
+  }
+  const auto& g = kWaterG;
+  return {g[0] * inv2 + g[1] * inv + (g[2] + T * (g[3] + T * (g[4] + T * (g[5] + T * g[6])))) + g[7] * ln_T,
+          -2.0 * g[0] * inv2 * inv - g[1] * inv2 + g[3] + T * (2.0 * g[4] + T * (3.0 * g[5] + T * 4.0 * g[6])) + g[7] * inv,
+          6.0 * g[0] * inv2 * inv2 + 2.0 * g[1] * inv2 * inv + 2.0 * g[4] + T * (6.0 * g[5] + T * 12.0 * g[6]) -
+              g[7] * inv2};
+}
+
+InGasSaturation LnSaturationInGasWithSlopes(Phase phase, double t, double p, bool enhancement) {
+  // The two exponentials and the logarithm come first, with few values alive
+  // across them: each call clobbers every floating-point register.
+  const double T = t + kKelvinOffset;
+  const double ln_T = std::log(T);
+  const double inv = 1.0 / T, inv2 = inv * inv;
+  double ln_es, slope, curvature;
+  if (phase == Phase::Ice) {
+    const auto& k = kIceK;
+    ln_es = k[0] * inv + (k[1] + T * (k[2] + T * (k[3] + T * k[4]))) + k[5] * ln_T;
+    slope = -k[0] * inv2 + k[2] + T * (2.0 * k[3] + T * 3.0 * k[4]) + k[5] * inv;
+    curvature = 2.0 * k[0] * inv2 * inv + 2.0 * k[3] + 6.0 * k[4] * T - k[5] * inv2;
+  } else {
+    const auto& g = kWaterG;
+    ln_es = g[0] * inv2 + g[1] * inv + (g[2] + T * (g[3] + T * (g[4] + T * (g[5] + T * g[6])))) + g[7] * ln_T;
+    slope = -2.0 * g[0] * inv2 * inv - g[1] * inv2 + g[3] + T * (2.0 * g[4] + T * (3.0 * g[5] + T * 4.0 * g[6])) +
+            g[7] * inv;
+    curvature = 6.0 * g[0] * inv2 * inv2 + 2.0 * g[1] * inv2 * inv + 2.0 * g[4] + T * (6.0 * g[5] + T * 12.0 * g[6]) -
+                g[7] * inv2;
+  }
+  const double es = std::exp(ln_es);
+  if (!enhancement) return {ln_es, slope, curvature, es, 0.0};
+  const EnhancementSet& set = SetFor(phase, t);
+  const double beta = std::exp(Cubic(set.b, t));
+  // ln f = α(1 − e_s/P) + β(P/e_s − 1) and its slope, with de_s/dt = e_s·d ln e_s/dt.
+  const double alpha = Cubic(set.a, t);
+  const double ratio = es / p, inverse_ratio = p / es;
+  const double ln_f = alpha * (1.0 - ratio) + beta * (inverse_ratio - 1.0);
+  const double ln_f_slope = CubicSlope(set.a, t) * (1.0 - ratio) - alpha * ratio * slope +
+                            beta * (CubicSlope(set.b, t) * (inverse_ratio - 1.0) - inverse_ratio * slope);
+  return {ln_es + ln_f, slope + ln_f_slope, curvature, es, ln_f};
+}
+
 double SaturationPressureWater(double t) { return std::exp(LnSaturationPressure(Phase::Water, t)); }
 
 double SaturationPressureIce(double t) { return std::exp(LnSaturationPressure(Phase::Ice, t)); }
@@ -83,7 +133,15 @@ double EnhancementFactor(Phase phase, double t, double p) {
 }
 
 double EnhancementFactorGiven(Phase phase, double t, double p, double es) {
-  return std::exp(LnEnhancementFactorGiven(phase, t, p, es));
+  return ExpOfLnEnhancement(LnEnhancementFactorGiven(phase, t, p, es));
+}
+
+double ExpOfLnEnhancement(double u) {
+  if (!(std::fabs(u) < 0.03)) return std::exp(u);
+  // e^u by its series to u^8/8!, whose remainder is below 1e-20 here.
+  const double u2 = u * u, u4 = u2 * u2;
+  return 1.0 + (u + (u2 * (1.0 / 2 + u * (1.0 / 6)) +
+                     u4 * ((1.0 / 24 + u * (1.0 / 120)) + u2 * (1.0 / 720 + u * (1.0 / 5040)) + u4 * (1.0 / 40320))));
 }
 
 double LnEnhancementFactorGiven(Phase phase, double t, double p, double es) {
@@ -98,9 +156,10 @@ LnEnhancement LnEnhancementFactorWithSlope(Phase phase, double t, double p, doub
   const double alpha = Cubic(set.a, t);
   const double beta = std::exp(Cubic(set.b, t));
   // d/dt of α(1 − e_s/P) + β(P/e_s − 1), with de_s/dt = e_s·d ln e_s/dt.
-  return {alpha * (1.0 - es / p) + beta * (p / es - 1.0),
-          CubicSlope(set.a, t) * (1.0 - es / p) - alpha * es * ln_es_slope / p +
-              beta * CubicSlope(set.b, t) * (p / es - 1.0) - beta * p / es * ln_es_slope};
+  const double ratio = es / p, inverse_ratio = p / es;
+  return {alpha * (1.0 - ratio) + beta * (inverse_ratio - 1.0),
+          CubicSlope(set.a, t) * (1.0 - ratio) - alpha * ratio * ln_es_slope +
+              beta * (CubicSlope(set.b, t) * (inverse_ratio - 1.0) - inverse_ratio * ln_es_slope)};
 }
 
 double BoilingPoint(double p) {

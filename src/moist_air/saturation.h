@@ -22,6 +22,13 @@ double SaturationPressure(Phase phase, double t);
 double LnSaturationPressure(Phase phase, double t);
 double LnSaturationPressureSlope(Phase phase, double t);
 
+/// ln e_s(t) over `phase` with its first and second derivatives in t (1/K,
+/// 1/K²), from one evaluation.
+struct LnSaturation {
+  double value, slope, curvature;
+};
+LnSaturation LnSaturationPressureWithSlopes(Phase phase, double t);
+
 /// The enhancement factor f(t, P) of water vapour in air over `phase`: the
 /// saturation vapour pressure in air at total pressure p is f·e_s(t).
 /// Water uses the 0…100 °C set from 0 °C up (extrapolated above 100 °C) and
@@ -31,6 +38,9 @@ double EnhancementFactor(Phase phase, double t, double p);
 
 /// The same with e_s(t) over `phase` already at hand.
 double EnhancementFactorGiven(Phase phase, double t, double p, double es);
+/// f = e^u from u = ln f: a short series where |u| < 0.03 (up to about
+/// 3 bar in air), which needs no exponential, std::exp beyond.
+double ExpOfLnEnhancement(double u);
 /// ln f of EnhancementFactorGiven.
 double LnEnhancementFactorGiven(Phase phase, double t, double p, double es);
 /// ln f and d ln f / dt at constant p (1/K), given e_s(t) and d ln e_s / dt:
@@ -39,6 +49,14 @@ struct LnEnhancement {
   double value, slope;
 };
 LnEnhancement LnEnhancementFactorWithSlope(Phase phase, double t, double p, double es, double ln_es_slope);
+
+/// f·e_s(t) over `phase` at total pressure p, for the searches, from one
+/// evaluation: ln(f·e_s) and its slope in t, the curvature of ln e_s (f's own
+/// is far smaller), e_s itself and ln f. f = 1 without `enhancement`.
+struct InGasSaturation {
+  double ln, slope, curvature, es, ln_f;
+};
+InGasSaturation LnSaturationInGasWithSlopes(Phase phase, double t, double p, bool enhancement);
 
 /// The temperature at which the saturation pressure over water equals p (the
 /// boiling point at p, where f = 1), °C; NaN when p is not positive.

@@ -71,8 +71,9 @@ void FillHumidity(State& s, double x, const Model& model) {
   if (x == 0.0) s.warnings |= kNoWaterVapour;
   if (x >= 1.0) s.warnings |= kVapourPressureAtOrAboveTotal;
 
-  s.dew_point = DewPoint(e, p, model);
-  s.frost_point = FrostPoint(e, p, model);
+  const DewAndFrost points = DewAndFrostPoints(e, p, model);
+  s.dew_point = points.dew_point;
+  s.frost_point = points.frost_point;
   // A dew point outside the fitted range, or none at all for a vapour the
   // curve cannot reach (below −150 °C, or past where it turns back up).
   const bool has_dew_point = x > 0.0 && x < 1.0;
