@@ -26,12 +26,6 @@ double DewPoint(double e, double p, const Model& model);
 /// −150 °C; NaN when there is none (it would lie above +0.01 °C, or e ≤ 0).
 double FrostPoint(double e, double p, const Model& model);
 
-/// Both of the above for one e, sharing its logarithm.
-struct DewAndFrost {
-  double dew_point, frost_point;
-};
-DewAndFrost DewAndFrostPoints(double e, double p, const Model& model);
-
 /// The mixing ratio W (kg water per kg dry air) that the adiabatic-saturation
 /// balance gives for wet bulb `wet` at dry bulb t and pressure p: ASHRAE
 /// Handbook—Fundamentals (2017), chapter 1, equation 33 for wet ≥ 0 °C (over
@@ -44,6 +38,15 @@ double WetBulbMixingRatio(double wet, double t, double p, const Model& model);
 /// of the ice balance, else 0 °C; NaN when an input is not a number.
 /// `dew_point`, when known (not NaN), only speeds the search up.
 double WetBulb(double t, double w, double p, const Model& model, double dew_point = kNoHint);
+
+/// The dew point, frost point and wet bulb of one state, as DewPoint,
+/// FrostPoint and WetBulb give them, for vapour pressure e and mixing ratio
+/// w (kg/kg; NaN for no wet bulb) at t and p. Faster than the three calls:
+/// the searches share ln e and make their first evaluations side by side.
+struct StateInverses {
+  double dew_point, frost_point, wet_bulb;
+};
+StateInverses InversesOf(double t, double e, double w, double p, const Model& model);
 
 /// The enthalpy of moist air, kJ per kg of dry air, at t with mixing ratio w
 /// (kg/kg): ASHRAE Fundamentals (2017) chapter 1, equation 32,

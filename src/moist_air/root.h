@@ -108,6 +108,10 @@ std::optional<double> FindRisingRoot(G&& g, double lo, double hi, double guess, 
   }
 }
 
+/// Where a search in [lo, hi] from `guess` starts: the guess, kept inside,
+/// or hi when there is none.
+inline double SearchStart(double guess, double lo, double hi) { return std::clamp(std::isnan(guess) ? hi : guess, lo, hi); }
+
 /// The most Newton steps FindRisingRootNewton takes before it hands the
 /// search to the bracketed one.
 inline constexpr int kMaxNewtonSteps = 12;
@@ -139,45 +143,51 @@ inline double RootStep(const ValueSlope& v) {
 /// When h is not a number or the steps do not settle within
 /// kMaxNewtonSteps, the bracketed search over `h(x).value` takes over, so it
 /// always ends. Where h jumps (at `seam`, if given), a short step across the
-/// jump does not end the search: it says nothing about the root.
+/// jump does not end the search: it says nothing about the root. `first`,
+/// when given, is h at SearchStart(guess, lo, hi), already evaluated.
 template <class H>
 std::optional<double> FindRisingRootNewton(H&& h, double lo, double hi, double guess, double step, double newton_stop,
-                                           double tolerance, double seam = std::nan("")) {
+                                           double tolerance, double seam = std::nan(""),
+                                           const ValueSlope* first = nullptr) {
   const auto settled = [&](double from, double to) {
     return std::fabs(to - from) < newton_stop && (std::isnan(seam) || (from < seam) == (to < seam));
   };
   if (!(lo <= hi)) return std::nullopt;
-  double x = std::clamp(std::isnan(guess) ? hi : guess, lo, hi);
+  double x = SearchStart(guess, lo, hi);
   double below = lo, above = hi;  // the bracket: h < 0 at below, h ≥ 0 at above
   bool have_below = false, have_above = false;
   for (int i = 0; i < kMaxNewtonSteps; ++i) {
-    const ValueSlope v = h(x);
+    const ValueSlope v = i == 0 && first ? *first : h(x);
     if (std::isnan(v.value)) break;
     if (v.value == 0.0) return x;
     if (v.value < 0.0) { below = x; have_below = true; } else { above = x; have_above = true; }
     double next = x - RootStep(v);
     if (v.slope > 0.0 && settled(x, next)) return std::clamp(next, lo, hi);
+    // A bisection says nothing of how near the root is, so only a Newton
+    // step kept inside the bracket may end the search below.
+    bool bisected = true;
     if (!(v.slope > 0.0)) {
       if (!(have_below && have_above)) break;
-      next = 0.5 * (below + above);
     } else if (!have_below && next <= lo) {
       const double end = h(lo).value;  // the step started above the root
       if (std::isnan(end)) break;
       if (end >= 0.0) return end == 0.0 ? std::optional<double>(lo) : std::nullopt;
       below = lo;
       have_below = true;
-      next = 0.5 * (below + above);
     } else if (!have_above && next >= hi) {
       const double end = h(hi).value;  // the step started below the root
       if (std::isnan(end)) break;
       if (end < 0.0) return std::nullopt;
       above = hi;
       have_above = true;
-      next = 0.5 * (below + above);
-    } else if (!(next > below || !have_below) || !(next < above || !have_above)) {
-      next = 0.5 * (below + above);
+    } else {
+      bisected = !(next > below || !have_below) || !(next < above || !have_above);
     }
-    if (settled(x, next)) return std::clamp(next, lo, hi);
+    if (bisected) {
+      next = 0.5 * (below + above);
+    } else if (settled(x, next)) {
+      return std::clamp(next, lo, hi);
+    }
     x = next;
   }
   return FindRisingRoot([&h](double t) { return h(t).value; }, lo, hi, guess, step, tolerance);

@@ -71,9 +71,12 @@ void FillHumidity(State& s, double x, const Model& model) {
   if (x == 0.0) s.warnings |= kNoWaterVapour;
   if (x >= 1.0) s.warnings |= kVapourPressureAtOrAboveTotal;
 
-  const DewAndFrost points = DewAndFrostPoints(e, p, model);
-  s.dew_point = points.dew_point;
-  s.frost_point = points.frost_point;
+  // The wet bulb needs dry gas and is air's alone.
+  const double mw = kMolarMassWater, mg = MolarMass(s.gas);
+  const double w = x < 1.0 ? (mw / mg) * x / (1.0 - x) : kNaN;  // kg per kg of dry gas
+  const StateInverses inverses = InversesOf(t, e, s.gas == Gas::Air ? w : kNaN, p, model);
+  s.dew_point = inverses.dew_point;
+  s.frost_point = inverses.frost_point;
   // A dew point outside the fitted range, or none at all for a vapour the
   // curve cannot reach (below −150 °C, or past where it turns back up).
   const bool has_dew_point = x > 0.0 && x < 1.0;
@@ -83,8 +86,6 @@ void FillHumidity(State& s, double x, const Model& model) {
     s.warnings |= kSupersaturated;
 
   if (!(x < 1.0)) return;  // no dry gas: nothing per dry gas, no balance
-  const double mw = kMolarMassWater, mg = MolarMass(s.gas);
-  const double w = (mw / mg) * x / (1.0 - x);  // kg per kg of dry gas
   s.ppmv_dry = kMillion * x / (1.0 - x);
   s.mixing_ratio = kThousand * w;
   s.ppmw_dry = kMillion * w;
@@ -93,7 +94,7 @@ void FillHumidity(State& s, double x, const Model& model) {
   s.ppmw = kMillion * q;
   if (s.gas != Gas::Air) return;
   s.enthalpy = EnthalpyOf(t, w);
-  s.wet_bulb = WetBulb(t, w, p, model, s.dew_point);
+  s.wet_bulb = inverses.wet_bulb;
   if (s.wet_bulb > t + kTemperatureMargin) s.warnings |= kWetBulbAboveTemperature;
 }
 

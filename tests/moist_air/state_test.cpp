@@ -92,6 +92,14 @@ TEST(Solve, SaturationIsAFixedPoint) {
     EXPECT_NEAR(s.relative_humidity, 100.0, 1e-9) << t;
     EXPECT_NEAR(s.wet_bulb, t, 1e-6) << t;
   }
+  // At 0 °C f over water changes sets with a small step; in compressed air
+  // the dew point of saturated air lies at the step itself, and the search
+  // must not stop half a bracket away from it. (At the atmosphere the lower
+  // set's curve crosses 40 µK below 0 °C.)
+  for (double p : {kAtm, 7e5, 2e6}) {
+    const State s = moist_air::Solve({0.0, p, Measure::RelativeHumidity, 100.0});
+    EXPECT_NEAR(s.dew_point, 0.0, 1e-4) << p;
+  }
 }
 
 // Across 0 °C the wet bulb is the root of the water balance when it has one,
