@@ -122,8 +122,8 @@ WetBulbSearch StartWetBulb(double t, double w, double p, const Model& model, dou
   // evaluate 0 °C again and find no root, so it is skipped.
   const bool water_first =
       guess >= 0.0 || !RisesAboveAtZero(BalanceGap(last_at_zero, Phase::Water, 0.0, t, p, w));
-  const double start =
-      water_first ? SearchStart(std::max(guess, 0.0), 0.0, kSearchHigh) : SearchStart(std::min(guess, 0.0), kWetBulbLow, 0.0);
+  const double start = water_first ? SearchStart(std::max(guess, 0.0), 0.0, kSearchHigh)
+                                   : SearchStart(std::min(guess, 0.0), kWetBulbLow, 0.0);
   return {true, water_first, guess, start, &last_at_zero};
 }
 

@@ -110,7 +110,9 @@ std::optional<double> FindRisingRoot(G&& g, double lo, double hi, double guess, 
 
 /// Where a search in [lo, hi] from `guess` starts: the guess, kept inside,
 /// or hi when there is none.
-inline double SearchStart(double guess, double lo, double hi) { return std::clamp(std::isnan(guess) ? hi : guess, lo, hi); }
+inline double SearchStart(double guess, double lo, double hi) {
+  return std::clamp(std::isnan(guess) ? hi : guess, lo, hi);
+}
 
 /// The most Newton steps FindRisingRootNewton takes before it hands the
 /// search to the bracketed one.

@@ -84,7 +84,8 @@ LnSaturation LnSaturationPressureWithSlopes(Phase phase, double t) {
   }
   const auto& g = kWaterG;
   return {g[0] * inv2 + g[1] * inv + (g[2] + T * (g[3] + T * (g[4] + T * (g[5] + T * g[6])))) + g[7] * ln_T,
-          -2.0 * g[0] * inv2 * inv - g[1] * inv2 + g[3] + T * (2.0 * g[4] + T * (3.0 * g[5] + T * 4.0 * g[6])) + g[7] * inv,
+          -2.0 * g[0] * inv2 * inv - g[1] * inv2 + g[3] + T * (2.0 * g[4] + T * (3.0 * g[5] + T * 4.0 * g[6])) +
+              g[7] * inv,
           6.0 * g[0] * inv2 * inv2 + 2.0 * g[1] * inv2 * inv + 2.0 * g[4] + T * (6.0 * g[5] + T * 12.0 * g[6]) -
               g[7] * inv2};
 }
