@@ -19,21 +19,22 @@ visible() {  # title -> window id of a visible window with exactly that title
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 
-wait_visible() {  # title, seconds
-  for _ in $(seq 1 $(($2 * 10))); do
-    [[ -n "$(visible "$1")" ]] && return 0
+shown() {  # title -> true while a window with exactly that title is visible
+  [[ -n "$(visible "$1")" ]]
+}
+
+wait_until() {  # seconds, command... -> true once the command is, false on time-out
+  local seconds=$1; shift
+  for _ in $(seq 1 $((seconds * 10))); do
+    "$@" && return 0
     sleep 0.1
   done
   return 1
 }
 
-wait_gone() {  # title, seconds
-  for _ in $(seq 1 $(($2 * 10))); do
-    [[ -z "$(visible "$1")" ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_visible() { wait_until "$2" shown "$1"; }  # title, seconds
+wait_gone() { wait_until "$2" not shown "$1"; }  # title, seconds
+not() { ! "$@"; }
 
 wait_exit() {  # seconds -> the program's exit code, or 124 on time-out
   for _ in $(seq 1 $(($1 * 10))); do

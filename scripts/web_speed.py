@@ -14,6 +14,21 @@ import web_browser
 PRESSES = 500
 
 
+def press_batch(driver, button_id, value_id, values):
+    """Milliseconds per press of `button_id` over a batch of PRESSES, with
+    `value_id` holding 5, 6, … in turn (`values` of them): the browser's
+    clock is coarse (0.1 ms), so presses are timed in batches."""
+    return driver.execute_script("""
+        const button = document.getElementById(arguments[1]);
+        const value = document.getElementById(arguments[2]);
+        const t0 = performance.now();
+        for (let i = 0; i < arguments[0]; ++i) {
+          value.value = String(5 + i % arguments[3]);
+          button.click();
+        }
+        return (performance.now() - t0) / arguments[0];""", PRESSES, button_id, value_id, values)
+
+
 def main():
     dist = pathlib.Path(sys.argv[1]).resolve()
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -30,29 +45,12 @@ def main():
             web_browser.wait_ready(driver)
             opened.append(driver.execute_script(
                 "return performance.getEntriesByName('rorimet-ready')[0].startTime"))
-        # The browser's clock is coarse (0.1 ms): time batches of presses.
-        batches = [driver.execute_script("""
-            const button = document.getElementById('compute');
-            const value = document.getElementById('value');
-            const t0 = performance.now();
-            for (let i = 0; i < arguments[0]; ++i) {
-              value.value = String(5 + i % 20);
-              button.click();
-            }
-            return (performance.now() - t0) / arguments[0];""", PRESSES) for _ in range(rounds)]
+        batches = [press_batch(driver, "compute", "value", 20) for _ in range(rounds)]
         # The moist-air tab: from the click to every quantity of both
         # states written, with the wet bulb solved each time.
         driver.execute_script("location.hash = '#moist-air';"
                               "document.getElementById('state-to-pressure').value = '800000';")
-        states = [driver.execute_script("""
-            const button = document.getElementById('state-compute');
-            const value = document.getElementById('state-value');
-            const t0 = performance.now();
-            for (let i = 0; i < arguments[0]; ++i) {
-              value.value = String(5 + i % 90);
-              button.click();
-            }
-            return (performance.now() - t0) / arguments[0];""", PRESSES) for _ in range(rounds)]
+        states = [press_batch(driver, "state-compute", "state-value", 90) for _ in range(rounds)]
     page_ms, blank_ms = statistics.median(opened), statistics.median(blanks)
     print(f"open to first usable 计算: {page_ms:.1f} ms (blank page loaded: {blank_ms:.1f} ms; "
           f"difference {page_ms - blank_ms:.1f} ms; median of {rounds})")

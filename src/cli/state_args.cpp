@@ -104,29 +104,29 @@ std::string Choices(const std::array<Info, N>& list, Get get) {
   return out;
 }
 
-std::string ReadUnits(const GatheredOptions& g, StateRequest& s) {
-  if (g.Has(kTemperatureUnit)) {
-    const auto unit = moist_air::FindTemperatureUnit(*g[kTemperatureUnit]);
-    if (!unit)
-      return "--temperature-unit: " + Quote(*g[kTemperatureUnit]) + " is not one of " +
-             Choices(moist_air::kTemperatureUnits, [](const auto& u) { return u.word; });
-    s.units.temperature = *unit;
-  }
-  if (g.Has(kPressureUnit)) {
-    const auto unit = moist_air::FindPressureUnit(*g[kPressureUnit]);
-    if (!unit)
-      return "--pressure-unit: " + Quote(*g[kPressureUnit]) + " is not one of " +
-             Choices(moist_air::kPressureUnits, [](const auto& u) { return u.word; });
-    s.units.pressure = *unit;
-  }
-  if (g.Has(kGas)) {
-    const auto gas = moist_air::FindGas(*g[kGas]);
-    if (!gas)
-      return "--gas: " + Quote(*g[kGas]) + " is not one of " +
-             Choices(moist_air::kGases, [](const auto& gas) { return gas.name; });
-    s.gas = *gas;
-  }
+// The entry of a table that option `id` names, found by `find`, into `out`;
+// the refusal, listing the table's words, when it names none.
+template <class Find, class Info, std::size_t N, class Word, class T>
+std::string ReadChoice(const GatheredOptions& g, std::size_t id, Find find, const std::array<Info, N>& list, Word word,
+                       T& out) {
+  if (!g.Has(id)) return {};
+  const auto found = find(*g[id]);
+  if (!found) return Name(id) + ": " + Quote(*g[id]) + " is not one of " + Choices(list, word);
+  out = *found;
   return {};
+}
+
+std::string ReadUnits(const GatheredOptions& g, StateRequest& s) {
+  const auto word = [](const auto& unit) { return unit.word; };
+  if (auto refusal = ReadChoice(g, kTemperatureUnit, moist_air::FindTemperatureUnit, moist_air::kTemperatureUnits, word,
+                                s.units.temperature);
+      !refusal.empty())
+    return refusal;
+  if (auto refusal = ReadChoice(g, kPressureUnit, moist_air::FindPressureUnit, moist_air::kPressureUnits, word,
+                                s.units.pressure);
+      !refusal.empty())
+    return refusal;
+  return ReadChoice(g, kGas, moist_air::FindGas, moist_air::kGases, [](const auto& gas) { return gas.name; }, s.gas);
 }
 
 // Exactly one measure, as a value or as a column; the wet bulb and the
@@ -141,7 +141,8 @@ std::string ReadMeasure(const GatheredOptions& g, StateRequest& s) {
       }
   if (given.empty()) {
     std::string list;
-    for (const moist_air::MeasureInfo& m : moist_air::kMeasures) list += (list.empty() ? "" : ", ") + MeasureOption(m.measure);
+    for (const moist_air::MeasureInfo& m : moist_air::kMeasures)
+      list += (list.empty() ? "" : ", ") + MeasureOption(m.measure);
     return "a humidity measure is required: one of " + list;
   }
   if (given.size() > 1) return "give one humidity measure, not both " + Name(given[0]) + " and " + Name(given[1]);

@@ -38,6 +38,26 @@ InGasSaturation InGas(Phase phase, double t, double p, const Model& model) {
   return LnSaturationInGasWithSlopes(phase, t, p, model.enhancement);
 }
 
+// f·e_s over `phase` at a fixed temperature t depends on p alone, and a run
+// of states is nearly always at one pressure: the value for the last p (and
+// model) is kept.
+struct KeptSaturation {
+  Phase phase;
+  double t;
+  double p = kNaN;
+  bool enhancement = false;
+  InGasSaturation value{};
+
+  const InGasSaturation& At(double at_p, const Model& model) {
+    if (at_p != p || model.enhancement != enhancement) {
+      value = InGas(phase, t, at_p, model);
+      p = at_p;
+      enhancement = model.enhancement;
+    }
+    return value;
+  }
+};
+
 // ln(f·e_s(t)) − ln e over `phase`, with its slope.
 ValueSlope SaturationGap(Phase phase, double t, double p, double ln_e, const Model& model) {
   const InGasSaturation g = InGas(phase, t, p, model);
@@ -66,16 +86,8 @@ PointSearch StartDewPoint(double ln_e, double e, double p, const Model& model) {
 
 PointSearch StartFrostPoint(double ln_e, double e, double p, const Model& model) {
   if (!(e > 0.0) || !(p > 0.0)) return {};
-  // ln(f·e_i) at +0.01 °C depends on p alone, and a run of states is nearly
-  // always at one pressure: the last one is kept.
-  thread_local bool last_enhancement = false;
-  thread_local double last_p = kNaN, last_ln_at_triple = kNaN;
-  if (p != last_p || model.enhancement != last_enhancement) {
-    last_ln_at_triple = InGas(Phase::Ice, kTriplePoint, p, model).ln;
-    last_p = p;
-    last_enhancement = model.enhancement;
-  }
-  if (last_ln_at_triple - ln_e < 0.0) return {};  // it would lie above +0.01 °C
+  thread_local KeptSaturation at_triple{Phase::Ice, kTriplePoint};
+  if (at_triple.At(p, model).ln - ln_e < 0.0) return {};  // it would lie above +0.01 °C
   const double guess = std::max(PointGuess(Phase::Ice, ln_e, e, p, model), kFittedLow);
   return {true, Phase::Ice, ln_e, kSearchLow, kTriplePoint, SearchStart(guess, kSearchLow, kTriplePoint), kNaN};
 }
@@ -106,25 +118,17 @@ struct WetBulbSearch {
 
 WetBulbSearch StartWetBulb(double t, double w, double p, const Model& model, double dew_point) {
   if (std::isnan(t) || std::isnan(w) || std::isnan(p)) return {};
-  // f·e_s over water at 0 °C depends on p alone, and a run of states is
-  // nearly always at one pressure: the last one is kept.
-  thread_local bool last_enhancement = false;
-  thread_local double last_p = kNaN;
-  thread_local InGasSaturation last_at_zero{};
-  if (p != last_p || model.enhancement != last_enhancement) {
-    last_at_zero = InGas(Phase::Water, 0.0, p, model);
-    last_p = p;
-    last_enhancement = model.enhancement;
-  }
+  thread_local KeptSaturation at_zero{Phase::Water, 0.0};
+  const InGasSaturation& zero = at_zero.At(p, model);
   const double guess = WetBulbGuess(t, p, dew_point);
   // A guess below 0 °C starts the water search at 0 °C, its lower end; where
   // the balance is already above w there and rising, that search would only
   // evaluate 0 °C again and find no root, so it is skipped.
   const bool water_first =
-      guess >= 0.0 || !RisesAboveAtZero(BalanceGap(last_at_zero, Phase::Water, 0.0, t, p, w));
+      guess >= 0.0 || !RisesAboveAtZero(BalanceGap(zero, Phase::Water, 0.0, t, p, w));
   const double start = water_first ? SearchStart(std::max(guess, 0.0), 0.0, kSearchHigh)
                                    : SearchStart(std::min(guess, 0.0), kWetBulbLow, 0.0);
-  return {true, water_first, guess, start, &last_at_zero};
+  return {true, water_first, guess, start, &zero};
 }
 
 ValueSlope FirstEvaluation(const WetBulbSearch& s, double t, double w, double p, const Model& model) {
@@ -166,21 +170,13 @@ double DewPoint(double e, double p, const Model& model) {
   return Finish(StartDewPoint(LnOf(e), e, p, model), p, model, nullptr);
 }
 
-double FrostPoint(double e, double p, const Model& model) {
-  return Finish(StartFrostPoint(LnOf(e), e, p, model), p, model, nullptr);
-}
-
-double WetBulb(double t, double w, double p, const Model& model, double dew_point) {
-  return Finish(StartWetBulb(t, w, p, model, dew_point), t, w, p, model, nullptr);
-}
-
 StateInverses InversesOf(double t, double e, double w, double p, const Model& model) {
   const double ln_e = LnOf(e);
   const PointSearch dew = StartDewPoint(ln_e, e, p, model);
   const PointSearch frost = StartFrostPoint(ln_e, e, p, model);
   // The wet bulb's guess needs only a rough dew point: the inverse without f.
   const WetBulbSearch wet =
-      StartWetBulb(t, w, p, model, e > 0.0 && e < p ? SaturationInverse(Phase::Water, ln_e) : kNoHint);
+      StartWetBulb(t, w, p, model, e > 0.0 && e < p ? SaturationInverse(Phase::Water, ln_e) : kNaN);
   ValueSlope dew_first{kNaN, kNaN}, frost_first{kNaN, kNaN}, wet_first{kNaN, kNaN};
   if (dew.active) dew_first = FirstEvaluation(dew, p, model);
   if (frost.active) frost_first = FirstEvaluation(frost, p, model);

@@ -8,9 +8,6 @@
 
 namespace moist_air {
 
-/// No hint for a search.
-inline constexpr double kNoHint = __builtin_nan("");
-
 /// Temperature tolerance of every inverse, K: well inside the 0.1 mK promised.
 inline constexpr double kTemperatureTolerance = 1e-9;
 
@@ -22,10 +19,6 @@ double SaturationInGas(Phase phase, double t, double p, const Model& model);
 /// down to −150 °C; NaN when there is none (e ≤ 0, e ≥ p, or below the curve).
 double DewPoint(double e, double p, const Model& model);
 
-/// The t_f with f_i(t_f, p)·e_i(t_f) = e, searched from +0.01 °C down to
-/// −150 °C; NaN when there is none (it would lie above +0.01 °C, or e ≤ 0).
-double FrostPoint(double e, double p, const Model& model);
-
 /// The mixing ratio W (kg water per kg dry air) that the adiabatic-saturation
 /// balance gives for wet bulb `wet` at dry bulb t and pressure p: ASHRAE
 /// Handbook—Fundamentals (2017), chapter 1, equation 33 for wet ≥ 0 °C (over
@@ -33,16 +26,17 @@ double FrostPoint(double e, double p, const Model& model);
 /// W_s* at `wet` taken with f. NaN when f·e_s(wet) ≥ p.
 double WetBulbMixingRatio(double wet, double t, double p, const Model& model);
 
-/// The thermodynamic wet bulb of air with mixing ratio w (kg/kg) at t and p:
-/// the root of the water balance (wet ≥ 0 °C) when it has one, else the root
-/// of the ice balance, else 0 °C; NaN when an input is not a number.
-/// `dew_point`, when known (not NaN), only speeds the search up.
-double WetBulb(double t, double w, double p, const Model& model, double dew_point = kNoHint);
-
-/// The dew point, frost point and wet bulb of one state, as DewPoint,
-/// FrostPoint and WetBulb give them, for vapour pressure e and mixing ratio
-/// w (kg/kg; NaN for no wet bulb) at t and p. Faster than the three calls:
-/// the searches share ln e and make their first evaluations side by side.
+/// The dew point, frost point and wet bulb of one state with vapour
+/// pressure e and mixing ratio w (kg/kg) at t and p:
+/// - the dew point as DewPoint gives it;
+/// - the frost point, the t_f with f_i(t_f, p)·e_i(t_f) = e, searched from
+///   +0.01 °C down to −150 °C; NaN when there is none (it would lie above
+///   +0.01 °C, or e ≤ 0);
+/// - the thermodynamic wet bulb: the root of the water balance (wet ≥ 0 °C)
+///   when it has one, else the root of the ice balance, else 0 °C; NaN when
+///   w (NaN for a gas other than air, or no dry gas) or another input is not
+///   a number.
+/// The searches share ln e and make their first evaluations side by side.
 struct StateInverses {
   double dew_point, frost_point, wet_bulb;
 };

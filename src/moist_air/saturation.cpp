@@ -51,6 +51,40 @@ const EnhancementSet& SetFor(Phase phase, double t) {
 
 constexpr double kBoilingTolerance = 1e-10;
 
+// ln e_s over `phase` with its slope and curvature in t, at T = t + 273.15 K
+// with ln T already taken.
+LnSaturation LnSaturationAt(Phase phase, double T, double ln_T) {
+  const double inv = 1.0 / T, inv2 = inv * inv;
+  if (phase == Phase::Ice) {
+    const auto& k = kIceK;
+    return {k[0] * inv + (k[1] + T * (k[2] + T * (k[3] + T * k[4]))) + k[5] * ln_T,
+            -k[0] * inv2 + k[2] + T * (2.0 * k[3] + T * 3.0 * k[4]) + k[5] * inv,
+            2.0 * k[0] * inv2 * inv + 2.0 * k[3] + 6.0 * k[4] * T - k[5] * inv2};
+  }
+  const auto& g = kWaterG;
+  return {g[0] * inv2 + g[1] * inv + (g[2] + T * (g[3] + T * (g[4] + T * (g[5] + T * g[6])))) + g[7] * ln_T,
+          -2.0 * g[0] * inv2 * inv - g[1] * inv2 + g[3] + T * (2.0 * g[4] + T * (3.0 * g[5] + T * 4.0 * g[6])) +
+              g[7] * inv,
+          6.0 * g[0] * inv2 * inv2 + 2.0 * g[1] * inv2 * inv + 2.0 * g[4] + T * (6.0 * g[5] + T * 12.0 * g[6]) -
+              g[7] * inv2};
+}
+
+// ln f and d ln f / dt at constant p (1/K).
+struct LnEnhancement {
+  double value, slope;
+};
+
+// ln f = α(1 − e_s/P) + β(P/e_s − 1) and its slope in t at constant P, with
+// β = exp(Σ B_i t^i) already taken and de_s/dt = e_s·d ln e_s/dt.
+LnEnhancement LnEnhancementOf(const EnhancementSet& set, double t, double p, double es, double ln_es_slope,
+                              double beta) {
+  const double alpha = Cubic(set.a, t);
+  const double ratio = es / p, inverse_ratio = p / es;
+  return {alpha * (1.0 - ratio) + beta * (inverse_ratio - 1.0),
+          CubicSlope(set.a, t) * (1.0 - ratio) - alpha * ratio * ln_es_slope +
+              beta * (CubicSlope(set.b, t) * (inverse_ratio - 1.0) - inverse_ratio * ln_es_slope)};
+}
+
 }  // namespace
 
 double LnSaturationPressure(Phase phase, double t) {
@@ -74,53 +108,19 @@ double LnSaturationPressureSlope(Phase phase, double t) {
 
 LnSaturation LnSaturationPressureWithSlopes(Phase phase, double t) {
   const double T = t + kKelvinOffset;
-  const double inv = 1.0 / T, inv2 = inv * inv;
-  const double ln_T = std::log(T);
-  if (phase == Phase::Ice) {
-    const auto& k = kIceK;
-    return {k[0] * inv + (k[1] + T * (k[2] + T * (k[3] + T * k[4]))) + k[5] * ln_T,
-            -k[0] * inv2 + k[2] + T * (2.0 * k[3] + T * 3.0 * k[4]) + k[5] * inv,
-            2.0 * k[0] * inv2 * inv + 2.0 * k[3] + 6.0 * k[4] * T - k[5] * inv2};
-  }
-  const auto& g = kWaterG;
-  return {g[0] * inv2 + g[1] * inv + (g[2] + T * (g[3] + T * (g[4] + T * (g[5] + T * g[6])))) + g[7] * ln_T,
-          -2.0 * g[0] * inv2 * inv - g[1] * inv2 + g[3] + T * (2.0 * g[4] + T * (3.0 * g[5] + T * 4.0 * g[6])) +
-              g[7] * inv,
-          6.0 * g[0] * inv2 * inv2 + 2.0 * g[1] * inv2 * inv + 2.0 * g[4] + T * (6.0 * g[5] + T * 12.0 * g[6]) -
-              g[7] * inv2};
+  return LnSaturationAt(phase, T, std::log(T));
 }
 
 InGasSaturation LnSaturationInGasWithSlopes(Phase phase, double t, double p, bool enhancement) {
-  // The two exponentials and the logarithm come first, with few values alive
+  // The logarithm and the two exponentials come first, with few values alive
   // across them: each call clobbers every floating-point register.
   const double T = t + kKelvinOffset;
-  const double ln_T = std::log(T);
-  const double inv = 1.0 / T, inv2 = inv * inv;
-  double ln_es, slope, curvature;
-  if (phase == Phase::Ice) {
-    const auto& k = kIceK;
-    ln_es = k[0] * inv + (k[1] + T * (k[2] + T * (k[3] + T * k[4]))) + k[5] * ln_T;
-    slope = -k[0] * inv2 + k[2] + T * (2.0 * k[3] + T * 3.0 * k[4]) + k[5] * inv;
-    curvature = 2.0 * k[0] * inv2 * inv + 2.0 * k[3] + 6.0 * k[4] * T - k[5] * inv2;
-  } else {
-    const auto& g = kWaterG;
-    ln_es = g[0] * inv2 + g[1] * inv + (g[2] + T * (g[3] + T * (g[4] + T * (g[5] + T * g[6])))) + g[7] * ln_T;
-    slope = -2.0 * g[0] * inv2 * inv - g[1] * inv2 + g[3] + T * (2.0 * g[4] + T * (3.0 * g[5] + T * 4.0 * g[6])) +
-            g[7] * inv;
-    curvature = 6.0 * g[0] * inv2 * inv2 + 2.0 * g[1] * inv2 * inv + 2.0 * g[4] + T * (6.0 * g[5] + T * 12.0 * g[6]) -
-                g[7] * inv2;
-  }
-  const double es = std::exp(ln_es);
-  if (!enhancement) return {ln_es, slope, curvature, es, 0.0};
+  const LnSaturation ln_es = LnSaturationAt(phase, T, std::log(T));
+  const double es = std::exp(ln_es.value);
+  if (!enhancement) return {ln_es.value, ln_es.slope, ln_es.curvature, es, 0.0};
   const EnhancementSet& set = SetFor(phase, t);
-  const double beta = std::exp(Cubic(set.b, t));
-  // ln f = α(1 − e_s/P) + β(P/e_s − 1) and its slope, with de_s/dt = e_s·d ln e_s/dt.
-  const double alpha = Cubic(set.a, t);
-  const double ratio = es / p, inverse_ratio = p / es;
-  const double ln_f = alpha * (1.0 - ratio) + beta * (inverse_ratio - 1.0);
-  const double ln_f_slope = CubicSlope(set.a, t) * (1.0 - ratio) - alpha * ratio * slope +
-                            beta * (CubicSlope(set.b, t) * (inverse_ratio - 1.0) - inverse_ratio * slope);
-  return {ln_es + ln_f, slope + ln_f_slope, curvature, es, ln_f};
+  const LnEnhancement ln_f = LnEnhancementOf(set, t, p, es, ln_es.slope, std::exp(Cubic(set.b, t)));
+  return {ln_es.value + ln_f.value, ln_es.slope + ln_f.slope, ln_es.curvature, es, ln_f.value};
 }
 
 double SaturationPressureWater(double t) { return std::exp(LnSaturationPressure(Phase::Water, t)); }
@@ -147,20 +147,7 @@ double ExpOfLnEnhancement(double u) {
 
 double LnEnhancementFactorGiven(Phase phase, double t, double p, double es) {
   const EnhancementSet& set = SetFor(phase, t);
-  const double alpha = Cubic(set.a, t);
-  const double beta = std::exp(Cubic(set.b, t));
-  return alpha * (1.0 - es / p) + beta * (p / es - 1.0);
-}
-
-LnEnhancement LnEnhancementFactorWithSlope(Phase phase, double t, double p, double es, double ln_es_slope) {
-  const EnhancementSet& set = SetFor(phase, t);
-  const double alpha = Cubic(set.a, t);
-  const double beta = std::exp(Cubic(set.b, t));
-  // d/dt of α(1 − e_s/P) + β(P/e_s − 1), with de_s/dt = e_s·d ln e_s/dt.
-  const double ratio = es / p, inverse_ratio = p / es;
-  return {alpha * (1.0 - ratio) + beta * (inverse_ratio - 1.0),
-          CubicSlope(set.a, t) * (1.0 - ratio) - alpha * ratio * ln_es_slope +
-              beta * (CubicSlope(set.b, t) * (inverse_ratio - 1.0) - inverse_ratio * ln_es_slope)};
+  return LnEnhancementOf(set, t, p, es, 0.0, std::exp(Cubic(set.b, t))).value;
 }
 
 double BoilingPoint(double p) {

@@ -38,18 +38,11 @@ double EnhancementFactor(Phase phase, double t, double p);
 
 /// The same with e_s(t) over `phase` already at hand.
 double EnhancementFactorGiven(Phase phase, double t, double p, double es);
-/// f = e^u from u = ln f: a short series where |u| < 0.03 (up to about
-/// 3 bar in air), which needs no exponential, std::exp beyond.
+/// f = e^u from u = ln f: a short series where |u| < 0.03 (in air up to
+/// about 8 bar), which needs no exponential, std::exp beyond.
 double ExpOfLnEnhancement(double u);
 /// ln f of EnhancementFactorGiven.
 double LnEnhancementFactorGiven(Phase phase, double t, double p, double es);
-/// ln f and d ln f / dt at constant p (1/K), given e_s(t) and d ln e_s / dt:
-/// both from one evaluation of the set's exponential.
-struct LnEnhancement {
-  double value, slope;
-};
-LnEnhancement LnEnhancementFactorWithSlope(Phase phase, double t, double p, double es, double ln_es_slope);
-
 /// f·e_s(t) over `phase` at total pressure p, for the searches, from one
 /// evaluation: ln(f·e_s) and its slope in t, the curvature of ln e_s (f's own
 /// is far smaller), e_s itself and ln f. f = 1 without `enhancement`.
